@@ -1,0 +1,6 @@
+#include "app/StartModule.h"
+
+SharedState& StartModule() {
+    static SharedState state;
+    return state;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace flightplans {
+
+// The text of the flight plans file cut into blocks: joined in order they
+// give the text exactly. Block 1 of the file is element 0.
+using BlockList = std::vector<std::string>;
+
+// A block ends one character after the first CR at or after its
+// BlockSize-th character; the rest of the text is the last block.
+inline constexpr std::size_t BlockSize = 10000;
+
+// Files this long or longer would need more than 32,767 blocks.
+inline constexpr std::size_t MaxPlanFileBytes = 327670000;
+
+BlockList CutIntoBlocks(std::string_view text);
+
+std::size_t TotalLength(const BlockList& blocks);
+
+}  // namespace flightplans

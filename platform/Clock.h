@@ -1,0 +1,23 @@
+#pragma once
+
+namespace platform {
+
+// The time of day in seconds since midnight, fractions included, as the
+// single-precision reading the pause and the random seed work with.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual float SecondsSinceMidnight() = 0;
+};
+
+// Local wall-clock time of day.
+class SystemClock final : public Clock {
+public:
+    float SecondsSinceMidnight() override;
+};
+
+// The program's clock: the system clock unless a test installs another.
+Clock& ProgramClock();
+void SetProgramClock(Clock* clock);  // nullptr restores the system clock
+
+}  // namespace platform
