@@ -1,4 +1,4 @@
-// Subcommands whose runs are still being built.
+// The removal and percentage subcommands, until their runs are built.
 #include <iostream>
 
 #include "bench/BenchCommands.h"
@@ -12,7 +12,6 @@ int NotYet() {
 }
 }  // namespace
 
-int ReplaceCommand(const BenchOptions&) { return NotYet(); }
 int RemoveAircraftCommand(const BenchOptions&) { return NotYet(); }
 int RemoveRegionCommand(const BenchOptions&) { return NotYet(); }
 int PercentAircraftCommand(const BenchOptions&) { return NotYet(); }
