@@ -1,0 +1,114 @@
+#include "removal/RemovalRun.h"
+
+#include "flightplans/PlanError.h"
+#include "flightplans/PlanFileReader.h"
+#include "flightplans/PlanFileWriter.h"
+#include "removal/RemovalChecks.h"
+#include "removal/RemovalScanners.h"
+#include "removal/RemovedFile.h"
+#include "removal/ScanSteps.h"
+
+namespace removal {
+
+namespace {
+
+using flightplans::BlockList;
+using flightplans::PlanError;
+
+struct ScanOutcome {
+    std::int64_t count = 0;
+    bool removal = false;
+    std::string removed;
+};
+
+ScanOutcome Dispatch(const RemovalRequest& request, BlockList& blocks, std::string& region,
+                     RemovalDisplay& display, platform::RandomSource& random) {
+    ScanOutcome outcome;
+    if (request.action == RemovalAction::Remove) {
+        if (!request.checkAircraft && !request.checkRegion) return outcome;
+        RemovalResult removal =
+            request.checkAircraft
+                ? RemoveByAircraft(blocks, request.keys, region, request.checkRegion, display)
+                : RemoveByRegion(blocks, region, display);
+        outcome.removal = true;
+        outcome.count = removal.count;
+        outcome.removed = std::move(removal.removed);
+        return outcome;
+    }
+    NewPercentage percentage = request.action == RemovalAction::Fix
+                                   ? NewPercentage::Fixed(request.proba)
+                                   : NewPercentage::Around(request.proba, random);
+    if (request.checkAircraft) {
+        outcome.count = SetPercentByAircraft(blocks, request.keys, region, request.checkRegion,
+                                             percentage, display);
+    } else {
+        SetPercentAllAircraft(blocks, region, request.checkRegion, percentage, display);
+        outcome.count = 1;  // saved whether or not a line changed
+    }
+    return outcome;
+}
+
+// Both new texts are on disk before either takes its place, and the removed
+// lines take theirs first: a failure can leave lines in both files, never in
+// neither.
+void SaveWithRemovedLines(const BlockList& blocks, const std::string& planPath,
+                          const std::string& removed, const std::string& removedPath) {
+    const std::string removedPieces[] = {removed};
+    flightplans::StagedFile removedFile(removedPath, removedPieces);
+    flightplans::StagedFile planFile(planPath, blocks);
+    removedFile.Commit();
+    try {
+        planFile.Commit();
+    } catch (const PlanError& error) {
+        throw PlanError(std::string(error.what()) + ". " + removedPath +
+                        " holds lines that are still in the flight plans file");
+    }
+}
+
+}  // namespace
+
+RemovalOutcome RunRemoval(const RemovalRequest& request, RemovalDisplay& display,
+                          platform::RandomSource& random) {
+    if (const auto refused = CheckRemovalEntries(request)) throw PlanError(refused->prompt);
+    const bool removing = request.action == RemovalAction::Remove;
+    display.ShowCountLabels(removing);
+    display.ShowProgressLabels();
+    display.SetReplaced("0");
+    display.SetProgInd("0%");
+
+    display.SetTitle("   Preparing FlightPlan File");
+    display.HidePathVerify();
+    display.Pause(StepPause);
+    BlockList blocks = flightplans::ReadPlanFile(request.planFilePath);
+    flightplans::RequireCrLfLineEnds(blocks, request.planFilePath);
+    display.SetTitle(removing ? "Batch Removal in Progress" : "Batch Modification in Progress");
+    display.Pause(StepPause);
+
+    RemovalOutcome outcome;
+    outcome.region = request.region;
+    const ScanOutcome scan = Dispatch(request, blocks, outcome.region, display, random);
+    outcome.count = scan.count;
+    if (scan.count == 0) {
+        display.SetTitle("     No Flightplans Affected");
+        display.Pause(StepPause);
+        return outcome;
+    }
+
+    display.SetTitle("       Saving FlightPlans...");
+    display.Pause(2.01);
+    if (scan.removal) {
+        outcome.removedFile = RemovedFilePath(request.planFilePath);
+        SaveWithRemovedLines(blocks, request.planFilePath, scan.removed, outcome.removedFile);
+        display.ShowPathVerifyR("Removed flightplans saved as: " + outcome.removedFile);
+        display.Pause(StepPause);
+    } else {
+        flightplans::WritePlanFile(blocks, request.planFilePath);
+    }
+    outcome.saved = true;
+    display.ShowPathVerify("Flightplans file saved as: " + request.planFilePath);
+    display.SetTitle("           FlightPlans Saved");
+    display.Pause(StepPause);
+    return outcome;
+}
+
+}  // namespace removal

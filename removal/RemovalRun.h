@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/RandomSource.h"
+#include "removal/RemovalDisplay.h"
+#include "removal/RemovalRequest.h"
+
+namespace removal {
+
+struct RemovalOutcome {
+    std::string region;      // as the scanner left it: the screen keeps it for the visit
+    std::int64_t count = 0;  // 1 after a percentage run over all aircraft
+    bool saved = false;
+    std::string removedFile;  // the path, when removed lines were saved
+};
+
+// The run behind the removal screen's Start: reads the flight plans file,
+// hands it to the one scanner that the request selects, and saves the file
+// and, after a removal, the removed lines beside it. The request must have
+// passed CheckRemovalEntries. Throws PlanError on a failure (nothing more is
+// written then) and lets RunAbandoned out of the display's pauses.
+RemovalOutcome RunRemoval(const RemovalRequest& request, RemovalDisplay& display,
+                          platform::RandomSource& random);
+
+}  // namespace removal

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "PlanLines.h"
+#include "RecordingDisplay.h"
+#include "ScriptedRandom.h"
+#include "TempFolder.h"
+#include "flightplans/PlanError.h"
+#include "flightplans/RunAbandoned.h"
+#include "removal/RemovalRun.h"
+
+namespace {
+
+using removal::RemovalAction;
+using removal::RemovalRequest;
+using removal::RunRemoval;
+using removal_tests::PlanLine;
+using removal_tests::ReadBytes;
+using removal_tests::RecordingDisplay;
+using removal_tests::ScriptedRandom;
+using removal_tests::TempFolder;
+using Strings = std::vector<std::string>;
+
+// Aircraft 30 in the region, 31 in the region, 30 outside it.
+const std::string A = PlanLine("30", "20", {"LPPT"});
+const std::string B = PlanLine("31", "20", {"LPFR"});
+const std::string C = PlanLine("30", "20", {"KJFK"});
+const std::string Plans = A + B + C;
+
+class RemovalRun : public testing::Test {
+  protected:
+    RemovalRequest Request(RemovalAction action, bool checkAircraft, bool checkRegion,
+                           const std::string& proba = "35") {
+        RemovalRequest request;
+        request.action = action;
+        request.checkAircraft = checkAircraft;
+        request.checkRegion = checkRegion;
+        request.proba = proba;
+        request.keys = {"AC#30,"};
+        request.region = "LP";
+        request.planFilePath = plansPath;
+        return request;
+    }
+    removal::RemovalOutcome Run(const RemovalRequest& request) {
+        return RunRemoval(request, display, random);
+    }
+    ino_t Inode(const std::string& path) {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+    }
+
+    TempFolder folder;
+    std::string plansPath = folder.Write("plans.txt", Plans);
+    std::string removedPath = folder.File("plans.rem");
+    RecordingDisplay display;
+    ScriptedRandom random{{0.5f, 0.8f, 0.5f, 0.25f}};
+};
+
+struct DispatchCase {
+    RemovalAction action;
+    bool checkAircraft;
+    bool checkRegion;
+    std::string plansAfter;
+    std::string removed;  // empty: no removed flight plans file
+    std::int64_t count;
+    std::string regionAfter;
+};
+
+TEST_F(RemovalRun, RunsTheOneScannerThatTheChoiceSelects) {
+    const auto Remove = RemovalAction::Remove;
+    const auto Fix = RemovalAction::Fix;
+    const auto Percent = RemovalAction::Percent;
+    const auto fixed = [](const std::string& line) {
+        return line.substr(0, 10) + "35" + line.substr(12);
+    };
+    const std::vector<DispatchCase> cases = {
+        {Remove, true, true, B + C, A, 1, "LP"},
+        {Remove, true, false, B, A + C, 2, ""},
+        {Remove, false, true, C, A + B, 2, "LP"},
+        {Fix, true, true, fixed(A) + B + C, "", 1, "LP"},
+        {Fix, true, false, fixed(A) + B + fixed(C), "", 2, ""},
+        {Fix, false, true, fixed(A) + fixed(B) + C, "", 1, "LP"},
+        {Fix, false, false, fixed(A) + fixed(B) + fixed(C), "", 1, ""},
+        // Centre 35, R 0.5 and S 0.8: 35 + 8.66, rounded down, plus 1.
+        {Percent, true, true, A.substr(0, 10) + "44" + A.substr(12) + B + C, "", 1, "LP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(c.action) << c.checkAircraft << c.checkRegion);
+        folder.Write("plans.txt", Plans);
+        std::filesystem::remove(removedPath);
+        random.draws = {0.5f, 0.8f};
+        const auto outcome = Run(Request(c.action, c.checkAircraft, c.checkRegion));
+        EXPECT_EQ(ReadBytes(plansPath), c.plansAfter);
+        EXPECT_EQ(std::filesystem::exists(removedPath), !c.removed.empty());
+        if (!c.removed.empty()) {
+            EXPECT_EQ(ReadBytes(removedPath), c.removed);
+        }
+        EXPECT_EQ(outcome.count, c.count);
+        EXPECT_EQ(outcome.region, c.regionAfter);
+        EXPECT_TRUE(outcome.saved);
+    }
+}
+
+TEST_F(RemovalRun, ShowsEachStepOfARemovalThatSaves) {
+    const auto outcome = Run(Request(RemovalAction::Remove, true, true));
+    EXPECT_EQ(outcome.removedFile, removedPath);
+    EXPECT_EQ(display.log, (Strings{"count labels:shown",
+                                    "progress labels:shown",
+                                    "Replaced:0",
+                                    "ProgInd:0%",
+                                    "Title:   Preparing FlightPlan File",
+                                    "PathVerify:hidden",
+                                    "pause:0.01",
+                                    "Title:Batch Removal in Progress",
+                                    "pause:0.01",
+                                    "Replaced:1",
+                                    "pause:0.01",
+                                    "ProgInd:100%",
+                                    "pause:0.01",
+                                    "Title:       Saving FlightPlans...",
+                                    "pause:2.01",
+                                    "PathVerifyR:Removed flightplans saved as: " + removedPath,
+                                    "pause:0.01",
+                                    "PathVerify:Flightplans file saved as: " + plansPath,
+                                    "Title:           FlightPlans Saved",
+                                    "pause:0.01"}));
+}
+
+TEST_F(RemovalRun, ShowsEachStepOfAPercentageRunOverAllAircraft) {
+    Run(Request(RemovalAction::Fix, false, true));
+    EXPECT_EQ(display.log,
+              (Strings{"count labels:hidden", "progress labels:shown", "Replaced:0", "ProgInd:0%",
+                       "Title:   Preparing FlightPlan File", "PathVerify:hidden", "pause:0.01",
+                       "Title:Batch Modification in Progress", "pause:0.01", "ProgInd:100%",
+                       "pause:0.01", "Title:       Saving FlightPlans...", "pause:2.01",
+                       "PathVerify:Flightplans file saved as: " + plansPath,
+                       "Title:           FlightPlans Saved", "pause:0.01"}));
+}
+
+TEST_F(RemovalRun, ARunThatChangesNothingTouchesNoFile) {
+    folder.Write("plans.rem", "older");
+    const ino_t before = Inode(plansPath);
+    auto request = Request(RemovalAction::Remove, false, true);
+    request.region = "EG";
+    const auto outcome = Run(request);
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_EQ(display.Values("Title").back(), "     No Flightplans Affected");
+    EXPECT_EQ(display.log.back(), "pause:0.01");
+    EXPECT_EQ(display.Values("PathVerify"), Strings{"hidden"});
+    EXPECT_TRUE(display.Values("PathVerifyR").empty());
+    EXPECT_EQ(Inode(plansPath), before);
+    EXPECT_EQ(ReadBytes(plansPath), Plans);
+    EXPECT_EQ(ReadBytes(removedPath), "older");
+}
+
+TEST_F(RemovalRun, APercentageRunOverAllAircraftAlwaysSaves) {
+    for (const std::string& text : {Plans, std::string()}) {
+        folder.Write("plans.txt", text);
+        const ino_t before = Inode(plansPath);
+        auto request = Request(RemovalAction::Fix, false, true);
+        request.region = "ZZ";
+        const auto outcome = Run(request);
+        EXPECT_TRUE(outcome.saved);
+        EXPECT_EQ(outcome.count, 1);
+        EXPECT_NE(Inode(plansPath), before) << "the file was not written anew";
+        EXPECT_EQ(ReadBytes(plansPath), text);
+    }
+    EXPECT_FALSE(std::filesystem::exists(removedPath));
+}
+
+TEST_F(RemovalRun, ReplacesAnOlderRemovedFile) {
+    folder.Write("plans.rem", "an older removal that is longer than the new one\r\n");
+    Run(Request(RemovalAction::Remove, false, true));
+    EXPECT_EQ(ReadBytes(removedPath), A + B);
+}
+
+TEST_F(RemovalRun, APercentageRunAfterARemovalWritesNoRemovedFile) {
+    Run(Request(RemovalAction::Remove, true, true));
+    Run(Request(RemovalAction::Fix, false, false));
+    EXPECT_EQ(ReadBytes(removedPath), A);
+    EXPECT_EQ(display.Values("PathVerifyR").size(), 1u);
+}
+
+TEST_F(RemovalRun, NamesTheRemovedFileByTheFlightPlansPath) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"plans", "p.rem"}, {"plans.dat", "plans.rem"}, {"plans.rem", "plans.rem.rem"}};
+    for (const auto& [name, removedName] : cases) {
+        auto request = Request(RemovalAction::Remove, true, true);
+        request.planFilePath = folder.Write(name, Plans);
+        const auto outcome = Run(request);
+        EXPECT_EQ(outcome.removedFile, folder.File(removedName));
+        EXPECT_EQ(ReadBytes(folder.File(removedName)), A);
+        EXPECT_EQ(ReadBytes(request.planFilePath), B + C);
+    }
+}
+
+TEST_F(RemovalRun, AFailureBeforeTheRenamesLeavesBothFilesUntouched) {
+    for (const std::string blocked : {"plans.txt", "plans.rem"}) {
+        SCOPED_TRACE(blocked);
+        folder.Write("plans.txt", Plans);
+        folder.Write("plans.rem", "older");
+        display.onPause = [&](double seconds) {
+            if (seconds > 2) ::chmod(folder.File(blocked).c_str(), 0444);
+        };
+        EXPECT_THROW(Run(Request(RemovalAction::Remove, false, true)), flightplans::PlanError);
+        EXPECT_EQ(ReadBytes(plansPath), Plans);
+        EXPECT_EQ(ReadBytes(removedPath), "older");
+        EXPECT_EQ(folder.EntryCount(), 2u) << "a temporary file was left behind";
+        ::chmod(folder.File(blocked).c_str(), 0644);
+    }
+}
+
+TEST_F(RemovalRun, AFailedSecondRenameSaysWhereTheRemovedLinesAre) {
+    // The flight plans file turns into a folder while the run waits to save.
+    display.onPause = [&](double seconds) {
+        if (seconds < 2) return;
+        std::filesystem::remove(plansPath);
+        std::filesystem::create_directory(plansPath);
+    };
+    try {
+        Run(Request(RemovalAction::Remove, false, true));
+        FAIL() << "the run reported success";
+    } catch (const flightplans::PlanError& error) {
+        EXPECT_NE(std::string(error.what())
+                      .find(removedPath + " holds lines that are still in the flight plans file"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(ReadBytes(removedPath), A + B);
+    EXPECT_TRUE(display.Values("PathVerifyR").empty());
+}
+
+TEST_F(RemovalRun, RefusesAFileWhoseLinesDoNotEndWithCrLf) {
+    const std::string lfOnly = "AC#30,N,20%,a,b,c,d,e,f,g,LPPT,1,2,3,4,5\n";
+    folder.Write("plans.txt", lfOnly + lfOnly);
+    EXPECT_THROW(Run(Request(RemovalAction::Remove, true, false)), flightplans::PlanError);
+    EXPECT_EQ(ReadBytes(plansPath), lfOnly + lfOnly);
+    EXPECT_FALSE(std::filesystem::exists(removedPath));
+}
+
+TEST_F(RemovalRun, AMissingFileTakesTheErrorPathAndCreatesNothing) {
+    std::filesystem::remove(plansPath);
+    EXPECT_THROW(Run(Request(RemovalAction::Fix, false, false)), flightplans::PlanError);
+    EXPECT_EQ(folder.EntryCount(), 0u);
+}
+
+TEST_F(RemovalRun, AnAbandonedRunWritesNothingMore) {
+    for (const double abandonAt : {0.01, 2.01}) {
+        int pauses = 0;
+        display.onPause = [&](double seconds) {
+            // The second 0.01 pause comes after the reading.
+            if (seconds == abandonAt && (abandonAt > 2 || ++pauses == 2)) {
+                throw flightplans::RunAbandoned{};
+            }
+        };
+        EXPECT_THROW(Run(Request(RemovalAction::Remove, false, true)), flightplans::RunAbandoned);
+        EXPECT_EQ(ReadBytes(plansPath), Plans);
+        EXPECT_FALSE(std::filesystem::exists(removedPath));
+    }
+}
+
+TEST_F(RemovalRun, RefusesARequestThatFailsTheChecksBeforeReading) {
+    EXPECT_THROW(Run(Request(RemovalAction::Remove, false, false)), flightplans::PlanError);
+    EXPECT_THROW(Run(Request(RemovalAction::Fix, true, true, "abc")), flightplans::PlanError);
+    EXPECT_TRUE(display.log.empty());
+}
+
+}  // namespace

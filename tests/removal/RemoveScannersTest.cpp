@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PlanLines.h"
+#include "RecordingDisplay.h"
+#include "flightplans/BlockList.h"
+#include "removal/RemovalScanners.h"
+
+namespace {
+
+using flightplans::BlockList;
+using removal::RemoveByAircraft;
+using removal::RemoveByRegion;
+using removal_tests::Key;
+using removal_tests::PlanLine;
+using removal_tests::RecordingDisplay;
+using Strings = std::vector<std::string>;
+
+struct AircraftRun {
+    BlockList blocks;
+    removal::RemovalResult result;
+    std::string region;
+    RecordingDisplay display;
+};
+
+AircraftRun RemoveAircraft(BlockList blocks, const Strings& aircraft, std::string region,
+                           bool checkRegion) {
+    AircraftRun run{std::move(blocks), {}, std::move(region), {}};
+    Strings keys;
+    for (const auto& a : aircraft) keys.push_back(Key(a));
+    run.result = RemoveByAircraft(run.blocks, keys, run.region, checkRegion, run.display);
+    return run;
+}
+
+TEST(RemoveByAircraft, RemovesTheKeysLinesInTheRegion) {
+    const std::string third = PlanLine("30", "20", {"KJFK", "EGLL", "LPPT"});
+    const std::string none = PlanLine("30", "20", {"KJFK", "EGLL"});
+    const std::string other = PlanLine("31", "20", {"LPPT"});
+    const std::string lowerAirport = PlanLine("30", "20", {"lppt"});
+    const std::string lowerKey = "ac#30" + PlanLine("30", "20", {"LPFR"}).substr(5);
+    auto run = RemoveAircraft({third + none + other + lowerAirport + lowerKey}, {"30"}, "LP", true);
+    EXPECT_EQ(run.blocks, BlockList{none + other + lowerAirport});
+    EXPECT_EQ(run.result.removed, third + lowerKey);
+    EXPECT_EQ(run.result.count, 2);
+    EXPECT_EQ(run.region, "LP");
+    EXPECT_EQ(run.display.log, (Strings{"Replaced:1", "pause:0.01", "Replaced:2", "pause:0.01",
+                                        "ProgInd:100%", "pause:0.01"}));
+}
+
+TEST(RemoveByAircraft, UncheckedRegionBoxEmptiesTheRegion) {
+    const std::string a = PlanLine("30", "20", {"KJFK"});
+    const std::string b = PlanLine("30", "20", {"LPPT"});
+    const std::string c = PlanLine("32", "20", {"LPPT"});
+    auto run = RemoveAircraft({a + b + c}, {"30"}, "LP", false);
+    EXPECT_EQ(run.region, "");
+    EXPECT_EQ(run.blocks, BlockList{c});
+    EXPECT_EQ(run.result.removed, a + b);
+}
+
+TEST(RemoveByAircraft, LeavesTheTextBeforeTheKey) {
+    const std::string line = PlanLine("30", "20", {"LPPT"});
+    const std::string next = PlanLine("31", "20", {"LPPT"});
+    auto run = RemoveAircraft({"  " + line + next}, {"30"}, "LP", true);
+    EXPECT_EQ(run.blocks, BlockList{"  " + next});
+    EXPECT_EQ(run.result.removed, line);
+}
+
+TEST(RemoveByAircraft, WalksFromTheFirstKeyOfALineOnly) {
+    // From its second key the ten commas would reach LPPT.
+    const std::string twice = "AC#30,a,b,c,d,e,f,g,h,i,KJFK,AC#30,1,2,3,4,5,6,7,8,9,LPPT\r\n";
+    auto run = RemoveAircraft({twice}, {"30"}, "LP", true);
+    EXPECT_EQ(run.result.count, 0);
+    EXPECT_EQ(run.blocks, BlockList{twice});
+}
+
+TEST(RemoveByAircraft, RemovesALastLineWithoutLineEndThroughItsLastCharacter) {
+    const std::string other = PlanLine("31", "20", {"LPPT"});
+    const std::string last = PlanLine("30", "20", {"LPPT"}, "");
+    auto run = RemoveAircraft({other + last}, {"30", "31"}, "LP", true);
+    EXPECT_EQ(run.blocks, BlockList{""});
+    EXPECT_EQ(run.result.removed, last + other);
+
+    auto alone = RemoveAircraft({last}, {"30"}, "LP", true);
+    EXPECT_EQ(alone.blocks, BlockList{""});
+    EXPECT_EQ(alone.result.removed, last);
+}
+
+TEST(RemoveByAircraft, ALineShortOfCommasTakesTheNextLineAlong) {
+    const std::string shortLine = "AC#30,a,b,c,d,e,f,g\r\n";
+    const std::string next = PlanLine("40", "20", {"KJFK"});
+    const std::string after = PlanLine("41", "20", {"KJFK"});
+    auto run = RemoveAircraft({shortLine + next + after}, {"30"}, "", false);
+    EXPECT_EQ(run.result.removed, shortLine + next);
+    EXPECT_EQ(run.blocks, BlockList{after});
+}
+
+TEST(RemoveByAircraft, ACrOnlyLineEndTakesTheNextCharacterAlong) {
+    const std::string line = PlanLine("30", "20", {"LPPT"}, "\r");
+    const std::string next = PlanLine("31", "20", {"LPPT"}, "\r");
+    auto run = RemoveAircraft({line + next}, {"30"}, "LP", true);
+    EXPECT_EQ(run.result.removed, line + "A");
+    EXPECT_EQ(run.blocks, BlockList{next.substr(1)});
+}
+
+TEST(RemoveByAircraft, GroupsRemovedLinesByAircraftInListOrder) {
+    const std::string a1 = PlanLine("30", "1", {"LPPT"});
+    const std::string b1 = PlanLine("31", "2", {"LPPT"});
+    const std::string a2 = PlanLine("30", "3", {"LPPT"});
+    const std::string b2 = PlanLine("31", "4", {"LPPT"});
+    auto run = RemoveAircraft({a1 + b1, a2 + b2}, {"31", "30"}, "LP", true);
+    EXPECT_EQ(run.result.removed, b1 + b2 + a1 + a2);
+    EXPECT_EQ(run.blocks, (BlockList{"", ""}));
+}
+
+TEST(RemoveByAircraft, ProgressRisesOnceOverAllAircraft) {
+    auto run = RemoveAircraft({"x", "y", "z", "w"}, {"30", "31"}, "", true);
+    EXPECT_EQ(run.display.Values("ProgInd"),
+              (Strings{"12%", "25%", "37%", "50%", "62%", "75%", "87%", "100%"}));
+    EXPECT_EQ(run.result.count, 0);
+    EXPECT_EQ(run.result.removed, "");
+}
+
+struct RegionRun {
+    BlockList blocks;
+    removal::RemovalResult result;
+    RecordingDisplay display;
+};
+
+RegionRun RemoveRegion(BlockList blocks, const std::string& region) {
+    RegionRun run{std::move(blocks), {}, {}};
+    run.result = RemoveByRegion(run.blocks, region, run.display);
+    return run;
+}
+
+TEST(RemoveByRegion, RemovesEveryLineInTheRegionInFileOrder) {
+    const std::string a = PlanLine("30", "20", {"KJFK", "LPPT"});
+    const std::string b = PlanLine("31", "20", {"KJFK"});
+    const std::string c = PlanLine("32", "20", {"lppt"});
+    const std::string d = PlanLine("33", "20", {"LPFR"});
+    const std::string e = PlanLine("34", "20", {"LPPR"});
+    auto run = RemoveRegion({a + b + c + d, e}, "LP");
+    EXPECT_EQ(run.blocks, (BlockList{b + c, ""}));
+    EXPECT_EQ(run.result.removed, a + d + e);
+    EXPECT_EQ(run.result.count, 3);
+    EXPECT_EQ(run.display.log,
+              (Strings{"Replaced:1", "pause:0.01", "Replaced:2", "pause:0.01", "ProgInd:50%",
+                       "pause:0.01", "Replaced:3", "pause:0.01", "ProgInd:100%", "pause:0.01"}));
+}
+
+TEST(RemoveByRegion, NeverRemovesALineThatNoCrEnds) {
+    const std::string last = PlanLine("30", "20", {"LPPT"}, "");
+    auto run = RemoveRegion({PlanLine("31", "20", {"KJFK"}) + last, last}, "LP");
+    EXPECT_EQ(run.result.count, 0);
+}
+
+TEST(RemoveByRegion, TakesAnEmptyLineTogetherWithTheLineAfterIt) {
+    const std::string line = PlanLine("30", "20", {"LPPT"});
+    auto run = RemoveRegion({"\r\n" + line}, "LP");
+    EXPECT_EQ(run.result.removed, "\r\n" + line);
+    EXPECT_EQ(run.blocks, BlockList{""});
+}
+
+TEST(RemoveByRegion, TestsNoLineInABlockOfNoneOrOneCharacter) {
+    auto run = RemoveRegion({"", "\r", "A"}, "");
+    EXPECT_EQ(run.result.count, 0);
+    EXPECT_EQ(run.display.Values("ProgInd"), (Strings{"33%", "66%", "100%"}));
+}
+
+TEST(RemoveByRegion, CountsPastTheSixteenBitLimit) {
+    std::string text;
+    for (int i = 0; i < 40000; ++i) text += PlanLine("30", "20", {"LPPT"});
+    auto run = RemoveRegion(flightplans::CutIntoBlocks(text), "LP");
+    EXPECT_EQ(run.result.count, 40000);
+    EXPECT_EQ(run.display.Values("Replaced").back(), "40000");
+    EXPECT_EQ(run.result.removed, text);
+}
+
+}  // namespace
