@@ -17,6 +17,7 @@ using flightplans::PlanError;
 
 struct ScanOutcome {
     std::int64_t count = 0;
+    std::int64_t changed = 0;
     bool removal = false;
     std::string removed;
 };
@@ -31,7 +32,7 @@ ScanOutcome Dispatch(const RemovalRequest& request, BlockList& blocks, std::stri
                 ? RemoveByAircraft(blocks, request.keys, region, request.checkRegion, display)
                 : RemoveByRegion(blocks, region, display);
         outcome.removal = true;
-        outcome.count = removal.count;
+        outcome.count = outcome.changed = removal.count;
         outcome.removed = std::move(removal.removed);
         return outcome;
     }
@@ -39,10 +40,11 @@ ScanOutcome Dispatch(const RemovalRequest& request, BlockList& blocks, std::stri
                                    ? NewPercentage::Fixed(request.proba)
                                    : NewPercentage::Around(request.proba, random);
     if (request.checkAircraft) {
-        outcome.count = SetPercentByAircraft(blocks, request.keys, region, request.checkRegion,
-                                             percentage, display);
+        outcome.count = outcome.changed = SetPercentByAircraft(
+            blocks, request.keys, region, request.checkRegion, percentage, display);
     } else {
-        SetPercentAllAircraft(blocks, region, request.checkRegion, percentage, display);
+        outcome.changed =
+            SetPercentAllAircraft(blocks, region, request.checkRegion, percentage, display);
         outcome.count = 1;  // saved whether or not a line changed
     }
     return outcome;
@@ -88,6 +90,7 @@ RemovalOutcome RunRemoval(const RemovalRequest& request, RemovalDisplay& display
     outcome.region = request.region;
     const ScanOutcome scan = Dispatch(request, blocks, outcome.region, display, random);
     outcome.count = scan.count;
+    outcome.changed = scan.changed;
     if (scan.count == 0) {
         display.SetTitle("     No Flightplans Affected");
         display.Pause(StepPause);

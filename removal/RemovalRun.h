@@ -10,8 +10,9 @@
 namespace removal {
 
 struct RemovalOutcome {
-    std::string region;      // as the scanner left it: the screen keeps it for the visit
-    std::int64_t count = 0;  // 1 after a percentage run over all aircraft
+    std::string region;        // as the scanner left it: the screen keeps it for the visit
+    std::int64_t count = 0;    // as shown; 1 after a percentage run over all aircraft
+    std::int64_t changed = 0;  // flight plans removed or changed
     bool saved = false;
     std::string removedFile;  // the path, when removed lines were saved
 };

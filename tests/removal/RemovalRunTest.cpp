@@ -167,6 +167,7 @@ TEST_F(RemovalRun, APercentageRunOverAllAircraftAlwaysSaves) {
         const auto outcome = Run(request);
         EXPECT_TRUE(outcome.saved);
         EXPECT_EQ(outcome.count, 1);
+        EXPECT_EQ(outcome.changed, 0);
         EXPECT_NE(Inode(plansPath), before) << "the file was not written anew";
         EXPECT_EQ(ReadBytes(plansPath), text);
     }

@@ -1,0 +1,92 @@
+// The removal and percentage runs end to end with the pauses off: read,
+// scan, save the file in place and the removed lines beside it.
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+#include "bench/BenchCommands.h"
+#include "platform/RandomSource.h"
+#include "removal/RemovalChecks.h"
+#include "removal/RemovalRun.h"
+
+namespace bench {
+
+namespace {
+
+using removal::RemovalAction;
+using removal::RemovalRequest;
+
+class UnseenDisplay final : public removal::RemovalDisplay {
+  public:
+    void ShowCountLabels(bool) override {}
+    void SetReplaceLabel(const std::string&) override {}
+    void SetReplaced(const std::string&) override {}
+    void SetProgInd(const std::string&) override {}
+    void Pause(double) override {}
+    void SetTitle(const std::string&) override {}
+    void ShowProgressLabels() override {}
+    void HidePathVerify() override {}
+    void ShowPathVerify(const std::string&) override {}
+    void ShowPathVerifyR(const std::string&) override {}
+};
+
+std::vector<std::string> AircraftKeys(const BenchOptions& options) {
+    std::vector<std::string> keys;
+    for (std::string entry : SplitList(options.Value("aci"))) {
+        for (char& c : entry) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        keys.push_back("AC#" + entry + ",");
+    }
+    return keys;
+}
+
+RemovalRequest RequestFor(const BenchOptions& options, bool byAircraft, bool removing) {
+    RemovalRequest request;
+    request.planFilePath = options.Value("file");
+    request.region = options.ValueOr("region", "");
+    request.checkRegion = !request.region.empty() && !options.Has("no-region");
+    request.checkAircraft = byAircraft;
+    if (byAircraft) request.keys = AircraftKeys(options);
+    if (removing) {
+        request.action = RemovalAction::Remove;
+    } else if (options.values.count("fix") != 0) {
+        request.action = RemovalAction::Fix;
+        request.proba = options.Value("fix");
+    } else {
+        request.action = RemovalAction::Percent;
+        request.proba = options.Value("around");
+    }
+    if (const auto refused = removal::CheckRemovalEntries(request)) {
+        throw std::invalid_argument(refused->title + ": " + refused->prompt);
+    }
+    return request;
+}
+
+int Timed(const BenchOptions& options, bool byAircraft, bool removing) {
+    const RemovalRequest request = RequestFor(options, byAircraft, removing);
+    // The bytes read and scanned: the file as it was before the run.
+    const double megabytes =
+        static_cast<double>(std::filesystem::file_size(request.planFilePath)) / 1e6;
+    UnseenDisplay display;
+    const auto start = std::chrono::steady_clock::now();
+    const removal::RemovalOutcome outcome =
+        removal::RunRemoval(request, display, platform::ProgramRandom());
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    std::cout << "count: " << outcome.count << "\n"
+              << (removing ? "removed: " : "changed: ") << outcome.changed << "\n";
+    if (!outcome.removedFile.empty())
+        std::cout << "removed lines in: " << outcome.removedFile << "\n";
+    std::cout << "MB/s: " << megabytes / seconds.count() << " (" << megabytes << " MB in "
+              << seconds.count() << " s, read + scan + save)\n";
+    return 0;
+}
+
+}  // namespace
+
+int RemoveAircraftCommand(const BenchOptions& options) { return Timed(options, true, true); }
+int RemoveRegionCommand(const BenchOptions& options) { return Timed(options, false, true); }
+int PercentAircraftCommand(const BenchOptions& options) { return Timed(options, true, false); }
+int PercentAllCommand(const BenchOptions& options) { return Timed(options, false, false); }
+
+}  // namespace bench
