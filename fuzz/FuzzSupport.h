@@ -1,0 +1,108 @@
+#pragma once
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "flightplans/BlockList.h"
+#include "platform/RandomSource.h"
+#include "removal/RemovalDisplay.h"
+
+// What the four scanner targets share: the input read as blocks, keys and a
+// region, a display that checks the blocks at each report, and the checks.
+namespace fuzz {
+
+inline void Require(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "broken: %s\n", what);
+    std::abort();
+}
+
+struct ScanInput {
+    flightplans::BlockList blocks;
+    std::vector<std::string> keys;
+    std::string region;
+    bool checkRegion = false;
+};
+
+// Keys of one to three aircraft, a region of up to 4 characters, and one to
+// four blocks: any partition of a text is a block list the scanners must
+// handle.
+inline ScanInput ReadScanInput(FuzzedDataProvider& data) {
+    ScanInput input;
+    input.checkRegion = data.ConsumeBool();
+    input.region = data.ConsumeRandomLengthString(4);
+    const int keyCount = data.ConsumeIntegralInRange(1, 3);
+    for (int k = 0; k < keyCount; ++k) {
+        input.keys.push_back("AC#" + data.ConsumeRandomLengthString(3) + ",");
+    }
+    const int blockCount = data.ConsumeIntegralInRange(1, 4);
+    for (int b = 1; b < blockCount; ++b) input.blocks.push_back(data.ConsumeRandomLengthString());
+    input.blocks.push_back(data.ConsumeRemainingBytesAsString());
+    return input;
+}
+
+// Calls `check` at each count and at each block's progress, and checks that
+// the counts and the progress run as they should.
+class CheckingDisplay final : public removal::ScanDisplay {
+  public:
+    std::function<void()> onCount;
+    std::function<void()> onProgress;
+    long long counts = 0;
+    int lastProgress = -1;
+
+    void ShowCountLabels(bool) override {}
+    void SetReplaceLabel(const std::string&) override {}
+    void SetReplaced(const std::string& count) override {
+        Require(count == std::to_string(++counts), "the count rises by one");
+        if (onCount) onCount();
+    }
+    void SetProgInd(const std::string& progress) override {
+        Require(!progress.empty() && progress.back() == '%', "progress ends with %");
+        const int percent = std::stoi(progress);
+        Require(percent >= lastProgress && percent <= 100, "progress rises to at most 100");
+        lastProgress = percent;
+        if (onProgress) onProgress();
+    }
+    void Pause(double seconds) override { Require(seconds == 0.01, "scanners pause 0.01 s"); }
+};
+
+// Draws from a fixed sequence and tells each reseed, which comes right
+// before a PercentField is written.
+class CheckingRandom final : public platform::RandomSource {
+  public:
+    std::function<void()> onReseed;
+    long long reseeds = 0;
+    void ReseedFromClock() override {
+        ++reseeds;
+        if (onReseed) onReseed();
+    }
+    float NextUniform() override {
+        state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<float>(state_ >> 40) * 0x1.0p-24f;
+    }
+
+  private:
+    unsigned long long state_ = 1;
+};
+
+bool StartsWithFoldingCase(const std::string& text, std::size_t at, const std::string& key);
+
+// Checks that the blocks differ from the snapshot by exactly one cut whose
+// piece is the next of `removed` from `offset` on, and moves offset past it.
+// Returns the piece.
+std::string CheckOneCut(const flightplans::BlockList& before, const flightplans::BlockList& after,
+                        const std::string& removed, std::size_t& offset);
+
+// Checks that the blocks differ from the snapshot by at most one edit, and
+// that such an edit wrote 0..100 in plain digits into the PercentField of a
+// line starting at a key (or, when blockStartCounts, at a block's first
+// character). Returns whether there was an edit.
+bool CheckPercentEdit(const flightplans::BlockList& before, const flightplans::BlockList& after,
+                      const std::vector<std::string>& keys, bool blockStartCounts);
+
+}  // namespace fuzz

@@ -1,0 +1,37 @@
+// SetPercentAllAircraft on random blocks: each draw is followed by one edit
+// that writes 0..100 into the PercentField of a line starting at "AC#" or at
+// a block's first character, and nothing else changes.
+#include "FuzzSupport.h"
+#include "removal/RemovalScanners.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider provider(data, size);
+    const std::string proba = std::to_string(provider.ConsumeIntegralInRange(0, 100));
+    fuzz::ScanInput input = fuzz::ReadScanInput(provider);
+    fuzz::CheckingRandom random;
+    auto percentage = removal::NewPercentage::Around(proba, random);
+    const std::vector<std::string> lineStarts = {"AC#"};
+    flightplans::BlockList snapshot = input.blocks;
+    long long draws = 0;
+    auto checkEdit = [&] {
+        // Between two draws, and from a block's last draw to its progress,
+        // at most the one edit of the first draw.
+        fuzz::CheckPercentEdit(snapshot, input.blocks, lineStarts, true);
+        snapshot = input.blocks;
+    };
+    random.onReseed = [&] {
+        ++draws;
+        checkEdit();
+    };
+    fuzz::CheckingDisplay display;
+    display.onProgress = checkEdit;
+    display.onCount = [] { fuzz::Require(false, "no count is shown"); };
+
+    const auto changed = removal::SetPercentAllAircraft(input.blocks, input.region,
+                                                        input.checkRegion, percentage, display);
+
+    fuzz::Require(changed == draws, "one draw per changed line");
+    fuzz::Require(display.lastProgress == 100, "progress ends at 100%");
+    if (!input.checkRegion) fuzz::Require(input.region.empty(), "an unchecked box empties it");
+    return 0;
+}
