@@ -78,8 +78,8 @@ void StagedFile::Commit() {
     const int error = errno;
     if (folder >= 0) ::close(folder);
     if (!synced) {
-        throw PlanError(targetPath_ + " was saved, but not confirmed on disk: " +
-                        std::strerror(error));
+        throw PlanError(targetPath_ +
+                        " was saved, but not confirmed on disk: " + std::strerror(error));
     }
 }
 

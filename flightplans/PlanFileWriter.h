@@ -11,7 +11,7 @@ namespace flightplans {
 // synced to disk, not yet in place. Destroying it uncommitted removes the
 // temporary file, so the target keeps its old content.
 class StagedFile {
-public:
+  public:
     // Throws PlanError; a target that exists and is read-only is refused.
     StagedFile(const std::string& targetPath, std::span<const std::string> pieces);
     StagedFile(StagedFile&& other) noexcept;
@@ -26,7 +26,7 @@ public:
 
     const std::string& TargetPath() const { return targetPath_; }
 
-private:
+  private:
     std::string targetPath_;
     std::string tempPath_;
     bool pending_ = false;
