@@ -86,7 +86,7 @@ StagedFile::StagedFile(const std::string& targetPath, std::span<const std::strin
     } else {
         Fail(std::strerror(errno));
     }
-    std::vector<iovec> batch;  // made before the temporary file, so nothing throws once it exists
+    std::vector<iovec> batch;  // reserved now, so that writing allocates nothing
     batch.reserve(WriteBatch);
     // A new file gets the mode the umask gives; an old one's mode carries over.
     const int fd = CreateTemporary(targetAbsent_ ? 0666 : 0600);
