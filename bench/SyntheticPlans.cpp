@@ -8,9 +8,9 @@ namespace bench {
 
 namespace {
 
-constexpr std::array<const char*, 16> Airports = {
-    "LPPT", "LPPR", "LPFR", "LEMD", "LEBL", "LFPG", "LIRF", "EGLL",
-    "EDDF", "EHAM", "KJFK", "KATL", "KLAX", "CYYZ", "SBGR", "FAOR"};
+constexpr std::array<const char*, 16> Airports = {"LPPT", "LPPR", "LPFR", "LEMD", "LEBL", "LFPG",
+                                                  "LIRF", "EGLL", "EDDF", "EHAM", "KJFK", "KATL",
+                                                  "KLAX", "CYYZ", "SBGR", "FAOR"};
 
 std::string Clock(int minutes) {
     char text[16];

@@ -9,7 +9,8 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The characters of the number with the blanks taken out; sawDigit tells whether any digit belongs to it.
+// The characters of the number with the blanks taken out; sawDigit tells whether any digit belongs
+// to it.
 std::string NumberCharacters(std::string_view text, bool& sawDigit) {
     std::string number;
     bool sawPeriod = false;

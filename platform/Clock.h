@@ -5,14 +5,14 @@ namespace platform {
 // The time of day in seconds since midnight, fractions included, as the
 // single-precision reading the pause and the random seed work with.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual float SecondsSinceMidnight() = 0;
 };
 
 // Local wall-clock time of day.
 class SystemClock final : public Clock {
-public:
+  public:
     float SecondsSinceMidnight() override;
 };
 

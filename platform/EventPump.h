@@ -5,7 +5,7 @@ namespace platform {
 // Lets the user interface handle what is pending, waiting at most the given
 // seconds for something to arrive when nothing is.
 class EventPump {
-public:
+  public:
     virtual ~EventPump() = default;
     virtual void HandlePendingEvents(double maxWaitSeconds) = 0;
 };

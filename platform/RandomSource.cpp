@@ -31,7 +31,7 @@ RandomSource* installedRandom = nullptr;
 
 // Follows whichever clock is the program's at the moment of the reseed.
 class ProgramClockProxy final : public Clock {
-public:
+  public:
     float SecondsSinceMidnight() override { return ProgramClock().SecondsSinceMidnight(); }
 };
 }  // namespace

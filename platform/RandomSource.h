@@ -8,7 +8,7 @@ namespace platform {
 
 // Uniform single-precision draws in [0, 1), strictly below 1.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual void ReseedFromClock() = 0;
     virtual float NextUniform() = 0;
@@ -18,12 +18,12 @@ public:
 // replacing it: many reseeds within one step of the clock must still give
 // fresh draws.
 class ClockSeededRandom final : public RandomSource {
-public:
+  public:
     explicit ClockSeededRandom(Clock& clock, std::uint64_t state = 0x9E3779B97F4A7C15ull);
     void ReseedFromClock() override;
     float NextUniform() override;
 
-private:
+  private:
     std::uint64_t NextBits();
 
     Clock& clock_;

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "flightplans/PlanError.h"
+#include "flightplans/PlanFileReader.h"
+#include "flightplans/PlanFileWriter.h"
+
+namespace flightplans {
+namespace {
+
+class PlanFileReaderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "fpread-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const std::string path = (folder_ / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(PlanFileReaderTest, ReadsBytesAsTheyStandAndWritesThemBack) {
+    std::string bytes = "AC#30,\xE9\xFF,5%\r\n";
+    bytes += std::string(1, '\0') + "zero\r\n";
+    bytes += std::string(12000, '\x80') + "\r\ntail without line end";
+    const std::string path = Write("plans.txt", bytes);
+    const BlockList blocks = ReadPlanFile(path);
+    EXPECT_EQ(blocks.size(), 2u);
+    WritePlanFile(blocks, path);
+    std::ifstream in(path, std::ios::binary);
+    const std::string back((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(back, bytes);
+}
+
+TEST_F(PlanFileReaderTest, EmptyFileIsOneEmptyBlock) {
+    EXPECT_EQ(ReadPlanFile(Write("empty.txt", "")), BlockList{""});
+}
+
+TEST_F(PlanFileReaderTest, MissingFileFailsWithThePathAndTheSystemsWords) {
+    const std::string path = (folder_ / "gone.txt").string();
+    try {
+        ReadPlanFile(path);
+        FAIL() << "no error";
+    } catch (const PlanError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot read the flight plans file " + path + ": No such file or directory");
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(PlanFileReaderTest, TooLongFileFailsBeforeItIsOpened) {
+    // A sparse file of the limit's size with no read permission: the size alone refuses it.
+    const std::string path = Write("huge.txt", "");
+    std::filesystem::resize_file(path, MaxPlanFileBytes);
+    ::chmod(path.c_str(), 0);
+    try {
+        ReadPlanFile(path);
+        FAIL() << "no error";
+    } catch (const PlanError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot read the flight plans file " + path +
+                                                 ": it has 327,670,000 bytes or more");
+    }
+    std::filesystem::resize_file(path, MaxPlanFileBytes - 1);
+    ::chmod(path.c_str(), 0600);
+    EXPECT_NO_THROW(ReadPlanFile(path));
+}
+
+TEST_F(PlanFileReaderTest, AFolderIsNoFlightPlansFile) {
+    EXPECT_THROW(ReadPlanFile(folder_.string()), PlanError);
+}
+
+struct LineEndCase {
+    const char* name;
+    std::string text;
+    bool refused;
+};
+
+void PrintTo(const LineEndCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
+class LineEndCheckTest : public ::testing::TestWithParam<LineEndCase> {};
+
+TEST_P(LineEndCheckTest, RefusesFilesWithoutOneCrLf) {
+    const LineEndCase& c = GetParam();
+    const BlockList blocks = CutIntoBlocks(c.text);
+    if (c.refused) {
+        try {
+            RequireCrLfLineEnds(blocks, "/f/plans.txt");
+            FAIL() << "not refused";
+        } catch (const PlanError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Cannot use the flight plans file /f/plans.txt: the lines of the file do "
+                      "not end with CR LF");
+        }
+    } else {
+        EXPECT_NO_THROW(RequireCrLfLineEnds(blocks, "/f/plans.txt"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LineEndCheckTest,
+    ::testing::Values(LineEndCase{"CrLf", "a\r\nb\r\n", false}, LineEndCase{"Empty", "", false},
+                      LineEndCase{"OneLineWithoutEnd", "AC#30,x", false},
+                      LineEndCase{"SomeMalformedLines", "a\nb\rc\r\nd\n", false},
+                      LineEndCase{"CrLfOnlyInTheLastBlock",
+                                  std::string(25000, 'a') + "\n" + "x\r\n", false},
+                      LineEndCase{"LfOnly", "a\nb\n", true}, LineEndCase{"CrOnly", "a\rb\r", true},
+                      LineEndCase{"LfThenCr", "a\n\rb", true},
+                      LineEndCase{"CrOnlyManyBlocks",
+                                  [] {
+                                      std::string t;
+                                      for (int i = 0; i < 500; ++i)
+                                          t += std::string(99, 'q') + "\r";
+                                      return t;
+                                  }(),
+                                  true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace flightplans

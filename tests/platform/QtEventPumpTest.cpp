@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <chrono>
+#include <ctime>
+
+#include "platform/QtEventPump.h"
+
+namespace platform {
+namespace {
+
+double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+TEST(QtEventPumpTest, HandlesWhatIsPending) {
+    int handled = 0;
+    QTimer::singleShot(0, [&] { ++handled; });
+    QtEventPump pump;
+    pump.HandlePendingEvents(0.0);
+    EXPECT_EQ(handled, 1);
+}
+
+TEST(QtEventPumpTest, AnEventArrivingDuringTheWaitIsHandled) {
+    int handled = 0;
+    QTimer::singleShot(20, [&] { ++handled; });
+    QtEventPump pump;
+    for (int i = 0; i < 50 && handled == 0; ++i) pump.HandlePendingEvents(0.01);
+    EXPECT_EQ(handled, 1);
+}
+
+TEST(QtEventPumpTest, WaitsWithoutKeepingTheProcessorBusy) {
+    QtEventPump pump;
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessorSeconds();
+    for (int i = 0; i < 20; ++i) pump.HandlePendingEvents(0.01);
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(wall, 0.15);  // it really waited
+    EXPECT_LT(ProcessorSeconds() - cpuStart, wall / 2);
+}
+
+}  // namespace
+}  // namespace platform
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
