@@ -1,8 +1,11 @@
 #include "removal/RemovalRun.h"
 
+#include <sys/stat.h>
+
 #include "flightplans/PlanError.h"
 #include "flightplans/PlanFileReader.h"
 #include "flightplans/PlanFileWriter.h"
+#include "platform/FileSystem.h"
 #include "removal/RemovalChecks.h"
 #include "removal/RemovalScanners.h"
 #include "removal/RemovedFile.h"
@@ -50,18 +53,29 @@ ScanOutcome Dispatch(const RemovalRequest& request, BlockList& blocks, std::stri
     return outcome;
 }
 
+bool NamesFile(const std::string& path, const struct stat& file) {
+    struct stat now {};
+    return platform::ProgramFileSystem().Stat(path, now) == 0 && now.st_dev == file.st_dev &&
+           now.st_ino == file.st_ino;
+}
+
 // Both new texts are on disk before either takes its place, and the removed
 // lines take theirs first: a failure can leave lines in both files, never in
 // neither.
 void SaveWithRemovedLines(const BlockList& blocks, const std::string& planPath,
                           const std::string& removed, const std::string& removedPath) {
     const std::string removedPieces[] = {removed};
-    flightplans::StagedFile removedFile(removedPath, removedPieces);
+    flightplans::StagedFile removedFile(removedPath, removedPieces,
+                                        "the removed flight plans file");
     flightplans::StagedFile planFile(planPath, blocks);
+    struct stat oldPlans {};
+    const bool plansExist = platform::ProgramFileSystem().Stat(planPath, oldPlans) == 0;
     removedFile.Commit();
     try {
         planFile.Commit();
     } catch (const PlanError& error) {
+        // Saved but unconfirmed, the new plans already hold what they should.
+        if (plansExist && !NamesFile(planPath, oldPlans)) throw;
         throw PlanError(std::string(error.what()) + ". " + removedPath +
                         " holds lines that are still in the flight plans file");
     }

@@ -12,6 +12,7 @@
 #include "flightplans/PlanError.h"
 #include "flightplans/RunAbandoned.h"
 #include "removal/RemovalRun.h"
+#include "tests/save/FaultyFileSystem.h"
 
 namespace {
 
@@ -216,6 +217,49 @@ TEST_F(RemovalRun, AFailureBeforeTheRenamesLeavesBothFilesUntouched) {
     }
 }
 
+struct SaveFaultCase {
+    const char* what;
+    save_tests::Fault fault;
+    bool plansSaved;
+    bool removedSaved;
+    bool noteOnRemovedLines;  // the error says where the removed lines also are
+};
+
+TEST_F(RemovalRun, NeverLosesTheRemovedLinesWhateverCallFails) {
+    using save_tests::Call;
+    const std::vector<SaveFaultCase> cases = {
+        {"writing the removed lines", {Call::Write, 1}, false, false, false},
+        {"writing the plans", {Call::Write, 2}, false, false, false},
+        {"syncing the plans", {Call::SyncData, 2}, false, false, false},
+        {"renaming the removed lines", {Call::Rename, 1}, false, false, false},
+        {"syncing the folder of the removed lines", {Call::SyncFolder, 1}, false, true, false},
+        {"renaming the plans", {Call::Rename, 2}, false, true, true},
+        {"syncing the folder of the plans", {Call::SyncFolder, 2}, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Write("plans.txt", Plans);
+        folder.Write("plans.rem", "older");
+        std::string message;
+        {
+            save_tests::FaultyFileSystem faulty({c.fault});
+            try {
+                Run(Request(RemovalAction::Remove, false, true));
+            } catch (const flightplans::PlanError& error) {
+                message = error.what();
+            }
+        }
+        ASSERT_FALSE(message.empty()) << "the run reported success";
+        EXPECT_EQ(ReadBytes(plansPath), c.plansSaved ? C : Plans);
+        EXPECT_EQ(ReadBytes(removedPath), c.removedSaved ? A + B : "older");
+        EXPECT_EQ(folder.EntryCount(), 2u) << "a temporary file was left behind";
+        const std::string note =
+            removedPath + " holds lines that are still in the flight plans file";
+        EXPECT_EQ(message.find(note) != std::string::npos, c.noteOnRemovedLines) << message;
+        EXPECT_TRUE(display.Values("PathVerifyR").empty());
+    }
+}
+
 TEST_F(RemovalRun, AFailedSecondRenameSaysWhereTheRemovedLinesAre) {
     // The flight plans file turns into a folder while the run waits to save.
     display.onPause = [&](double seconds) {
@@ -233,7 +277,6 @@ TEST_F(RemovalRun, AFailedSecondRenameSaysWhereTheRemovedLinesAre) {
             << error.what();
     }
     EXPECT_EQ(ReadBytes(removedPath), A + B);
-    EXPECT_TRUE(display.Values("PathVerifyR").empty());
 }
 
 TEST_F(RemovalRun, RefusesAFileWhoseLinesDoNotEndWithCrLf) {
