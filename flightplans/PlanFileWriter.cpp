@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <vector>
 
 #include "flightplans/PlanError.h"
 
@@ -21,6 +24,35 @@ std::string FolderOf(const std::string& path) {
 
 [[noreturn]] void FailSaving(const std::string& path, const std::string& reason) {
     throw PlanError("Cannot save " + path + ": " + reason + "; the old content is kept");
+}
+
+// Many pieces to one call: a system call per block costs more than the
+// copying of the block. Returns 0 or the system's error.
+int WriteAll(int fd, std::span<const std::string> pieces) {
+    std::vector<iovec> batch;
+    std::size_t next = 0;  // first piece not yet in a batch
+    std::size_t skip = 0;  // bytes of that piece already written
+    while (next < pieces.size()) {
+        batch.clear();
+        for (std::size_t i = next; i < pieces.size() && batch.size() < IOV_MAX; ++i) {
+            const std::size_t from = i == next ? skip : 0;
+            if (pieces[i].size() == from) continue;
+            batch.push_back({const_cast<char*>(pieces[i].data() + from), pieces[i].size() - from});
+        }
+        if (batch.empty()) return 0;
+        const ssize_t put = ::writev(fd, batch.data(), static_cast<int>(batch.size()));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return put == 0 ? EIO : errno;
+        // Step over what was taken, whole pieces and part of the last one.
+        auto left = static_cast<std::size_t>(put);
+        while (next < pieces.size() && left >= pieces[next].size() - skip) {
+            left -= pieces[next].size() - skip;
+            skip = 0;
+            ++next;
+        }
+        skip += left;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -44,15 +76,8 @@ StagedFile::StagedFile(const std::string& targetPath, std::span<const std::strin
         FailSaving(targetPath, std::strerror(error));
     };
     if (::fchmod(fd, mode) != 0) fail(errno);
-    for (const auto& piece : pieces) {
-        std::size_t done = 0;
-        while (done < piece.size()) {
-            const ssize_t put = ::write(fd, piece.data() + done, piece.size() - done);
-            if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) fail(put == 0 ? EIO : errno);
-            done += static_cast<std::size_t>(put);
-        }
-    }
+    const int error = WriteAll(fd, pieces);
+    if (error != 0) fail(error);
     if (::fdatasync(fd) != 0) fail(errno);
     if (::close(fd) != 0) FailSaving(targetPath, std::strerror(errno));
 }
