@@ -1,13 +1,13 @@
 #include "flightplans/PlanFileWriter.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
-#include <climits>
+#include <cstdio>
 #include <cstring>
+#include <random>
 #include <vector>
 
 #include "flightplans/PlanError.h"
@@ -16,100 +16,174 @@ namespace flightplans {
 
 namespace {
 
+// Pieces handed to one writev; Linux takes at most this many.
+constexpr std::size_t WriteBatch = 1024;
+
+// Enough tries that only a folder full of our own names could exhaust them.
+constexpr int TemporaryNameTries = 100;
+
 std::string FolderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-[[noreturn]] void FailSaving(const std::string& path, const std::string& reason) {
-    throw PlanError("Cannot save " + path + ": " + reason + "; the old content is kept");
+std::string TemporaryNameBeside(const std::string& target) {
+    static std::random_device entropy;
+    char suffix[9];
+    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(entropy()));
+    return target + ".fpbatch-" + suffix;
 }
 
-// Many pieces to one call: a system call per block costs more than the
-// copying of the block. Returns 0 or the system's error.
-int WriteAll(int fd, std::span<const std::string> pieces) {
-    std::vector<iovec> batch;
-    std::size_t next = 0;  // first piece not yet in a batch
-    std::size_t skip = 0;  // bytes of that piece already written
-    while (next < pieces.size()) {
-        batch.clear();
-        for (std::size_t i = next; i < pieces.size() && batch.size() < IOV_MAX; ++i) {
-            const std::size_t from = i == next ? skip : 0;
-            if (pieces[i].size() == from) continue;
-            batch.push_back({const_cast<char*>(pieces[i].data() + from), pieces[i].size() - from});
-        }
-        if (batch.empty()) return 0;
-        const ssize_t put = ::writev(fd, batch.data(), static_cast<int>(batch.size()));
+std::string Capitalised(std::string text) {
+    if (!text.empty())
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+// Writes the batch whole, moving its front on as the writes take bytes.
+// Returns the reason of a failure, or nothing.
+std::string WriteWhole(platform::FileSystem& fileSystem, int fd, std::vector<iovec>& batch) {
+    std::size_t first = 0;
+    while (first < batch.size()) {
+        const ssize_t put =
+            fileSystem.Write(fd, &batch[first], static_cast<int>(batch.size() - first));
         if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return put == 0 ? EIO : errno;
-        // Step over what was taken, whole pieces and part of the last one.
-        auto left = static_cast<std::size_t>(put);
-        while (next < pieces.size() && left >= pieces[next].size() - skip) {
-            left -= pieces[next].size() - skip;
-            skip = 0;
-            ++next;
+        if (put < 0) return std::strerror(errno);
+        if (put == 0) return "the system took none of the bytes written";
+        auto taken = static_cast<std::size_t>(put);
+        while (taken > 0 && first < batch.size()) {
+            iovec& piece = batch[first];
+            if (taken >= piece.iov_len) {
+                taken -= piece.iov_len;
+                ++first;
+            } else {
+                piece.iov_base = static_cast<char*>(piece.iov_base) + taken;
+                piece.iov_len -= taken;
+                taken = 0;
+            }
         }
-        skip += left;
     }
-    return 0;
+    return {};
 }
 
 }  // namespace
 
-StagedFile::StagedFile(const std::string& targetPath, std::span<const std::string> pieces)
-    : targetPath_(targetPath) {
-    mode_t mode = 0644;
+StagedFile::StagedFile(const std::string& targetPath, std::span<const std::string> pieces,
+                       std::string_view label)
+    : fileSystem_(&platform::ProgramFileSystem()), targetPath_(targetPath), label_(label) {
+    // Root may write any file and a rename could replace one without write
+    // permission, so the owner's write bit is asked as well.
     struct stat info {};
-    if (::stat(targetPath.c_str(), &info) == 0) {
-        if ((info.st_mode & S_IWUSR) == 0 || ::access(targetPath.c_str(), W_OK) != 0) {
-            FailSaving(targetPath, "the file is read-only");
+    mode_t keptMode = 0;
+    if (fileSystem_->Stat(targetPath_, info) == 0) {
+        targetExisted_ = true;
+        if ((info.st_mode & S_IWUSR) == 0 || fileSystem_->Access(targetPath_, W_OK) != 0) {
+            Fail("the file is read-only");
         }
-        mode = info.st_mode & 07777;
+        keptMode = info.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        Fail(std::strerror(errno));
     }
-    tempPath_ = targetPath + ".fpbatch-XXXXXX";
-    const int fd = ::mkstemp(tempPath_.data());
-    if (fd < 0) FailSaving(targetPath, std::strerror(errno));
-    pending_ = true;
-    auto fail = [&](int error) {
-        ::close(fd);
-        FailSaving(targetPath, std::strerror(error));
-    };
-    if (::fchmod(fd, mode) != 0) fail(errno);
-    const int error = WriteAll(fd, pieces);
-    if (error != 0) fail(error);
-    if (::fdatasync(fd) != 0) fail(errno);
-    if (::close(fd) != 0) FailSaving(targetPath, std::strerror(errno));
+    std::vector<iovec> batch;  // made before the temporary file, so nothing throws once it exists
+    batch.reserve(WriteBatch);
+    // A new file gets the mode the umask gives; an old one's mode carries over.
+    const int fd = CreateTemporary(targetExisted_ ? 0600 : 0666);
+    const std::string failure =
+        FillAndSync(fd, pieces, batch, targetExisted_ ? &keptMode : nullptr);
+    if (!failure.empty()) Abandon(failure);
 }
 
 StagedFile::StagedFile(StagedFile&& other) noexcept
-    : targetPath_(std::move(other.targetPath_)),
+    : fileSystem_(other.fileSystem_),
+      targetPath_(std::move(other.targetPath_)),
+      label_(std::move(other.label_)),
       tempPath_(std::move(other.tempPath_)),
+      targetExisted_(other.targetExisted_),
       pending_(other.pending_) {
     other.pending_ = false;
 }
 
 StagedFile::~StagedFile() {
-    if (pending_) ::unlink(tempPath_.c_str());
+    if (pending_) fileSystem_->Unlink(tempPath_);
+}
+
+int StagedFile::CreateTemporary(mode_t mode) {
+    for (int attempt = 0; attempt < TemporaryNameTries; ++attempt) {
+        tempPath_ = TemporaryNameBeside(targetPath_);
+        const int fd = fileSystem_->CreateNew(tempPath_, mode);
+        if (fd >= 0) {
+            pending_ = true;
+            return fd;
+        }
+        if (errno != EEXIST) Fail(std::strerror(errno));
+    }
+    Fail(std::strerror(EEXIST));
+}
+
+// Closes the descriptor whatever happens. Returns the reason of the first
+// failure, or nothing. A failed sync is final: the data it covered may be
+// lost, and a second sync could report success without bringing it back.
+std::string StagedFile::FillAndSync(int fd, std::span<const std::string> pieces,
+                                    std::vector<iovec>& batch, const mode_t* keptMode) {
+    std::string failure;
+    if (keptMode != nullptr && fileSystem_->ChangeMode(fd, *keptMode) != 0) {
+        failure = std::strerror(errno);
+    }
+    if (failure.empty()) failure = WriteAll(fd, pieces, batch);
+    if (failure.empty() && fileSystem_->SyncData(fd) != 0) failure = std::strerror(errno);
+    if (fileSystem_->Close(fd) != 0 && failure.empty()) failure = std::strerror(errno);
+    return failure;
+}
+
+std::string StagedFile::WriteAll(int fd, std::span<const std::string> pieces,
+                                 std::vector<iovec>& batch) {
+    auto next = pieces.begin();
+    while (next != pieces.end()) {
+        batch.clear();
+        for (; next != pieces.end() && batch.size() < WriteBatch; ++next) {
+            if (!next->empty()) batch.push_back({const_cast<char*>(next->data()), next->size()});
+        }
+        if (std::string failure = WriteWhole(*fileSystem_, fd, batch); !failure.empty()) {
+            return failure;
+        }
+    }
+    return {};
+}
+
+void StagedFile::Fail(const std::string& reason) const {
+    throw PlanError("Cannot save " + label_ + " " + targetPath_ + ": " + reason +
+                    (targetExisted_ ? "; the old content is kept" : ""));
+}
+
+void StagedFile::Abandon(const std::string& reason) {
+    pending_ = false;
+    if (fileSystem_->Unlink(tempPath_) != 0 && errno != ENOENT) {
+        Fail(reason + "; the temporary file " + tempPath_ + " could not be removed");
+    }
+    Fail(reason);
 }
 
 void StagedFile::Commit() {
-    if (::rename(tempPath_.c_str(), targetPath_.c_str()) != 0) {
-        FailSaving(targetPath_, std::strerror(errno));
-    }
+    if (fileSystem_->Rename(tempPath_, targetPath_) != 0) Abandon(std::strerror(errno));
     pending_ = false;
-    const int folder = ::open(FolderOf(targetPath_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = folder >= 0 && ::fsync(folder) == 0;
-    const int error = errno;
-    if (folder >= 0) ::close(folder);
-    if (!synced) {
-        throw PlanError(targetPath_ +
+    // From here on the new content is the file's; only its durability is open.
+    int error = 0;
+    const int folder = fileSystem_->OpenFolder(FolderOf(targetPath_));
+    if (folder < 0) {
+        error = errno;
+    } else {
+        if (fileSystem_->Sync(folder) != 0) error = errno;
+        fileSystem_->Close(folder);
+    }
+    if (error != 0) {
+        throw PlanError(Capitalised(label_) + " " + targetPath_ +
                         " was saved, but not confirmed on disk: " + std::strerror(error));
     }
 }
 
-void WritePlanFile(const BlockList& blocks, const std::string& path) {
-    StagedFile staged(path, blocks);
+void WritePlanFile(const BlockList& blocks, const std::string& path, std::string_view label) {
+    StagedFile staged(path, blocks, label);
     staged.Commit();
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/uio.h>
+
+#include <string>
+
+namespace platform {
+
+// The file-system calls a safe save makes, one method per call, so that a
+// test can fail any one of them. Each behaves as its POSIX namesake: -1 with
+// errno set on failure.
+class FileSystem {
+  public:
+    virtual ~FileSystem() = default;
+    virtual int Stat(const std::string& path, struct stat& info) = 0;
+    virtual int Access(const std::string& path, int mode) = 0;
+    // Opens a file that must not exist yet for writing; the umask applies to
+    // the mode. Returns the descriptor.
+    virtual int CreateNew(const std::string& path, mode_t mode) = 0;
+    virtual int ChangeMode(int fd, mode_t mode) = 0;
+    virtual ssize_t Write(int fd, const iovec* pieces, int count) = 0;
+    virtual int SyncData(int fd) = 0;
+    virtual int Close(int fd) = 0;
+    virtual int Rename(const std::string& from, const std::string& to) = 0;
+    // Opens a folder only so that it can be synced. Returns the descriptor.
+    virtual int OpenFolder(const std::string& path) = 0;
+    virtual int Sync(int fd) = 0;
+    virtual int Unlink(const std::string& path) = 0;
+};
+
+class PosixFileSystem final : public FileSystem {
+  public:
+    int Stat(const std::string& path, struct stat& info) override;
+    int Access(const std::string& path, int mode) override;
+    int CreateNew(const std::string& path, mode_t mode) override;
+    int ChangeMode(int fd, mode_t mode) override;
+    ssize_t Write(int fd, const iovec* pieces, int count) override;
+    int SyncData(int fd) override;
+    int Close(int fd) override;
+    int Rename(const std::string& from, const std::string& to) override;
+    int OpenFolder(const std::string& path) override;
+    int Sync(int fd) override;
+    int Unlink(const std::string& path) override;
+};
+
+// The program's file system: the POSIX one unless a test installs another.
+FileSystem& ProgramFileSystem();
+void SetProgramFileSystem(FileSystem* fileSystem);  // nullptr restores the POSIX one
+
+}  // namespace platform

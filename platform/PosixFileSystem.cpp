@@ -1,0 +1,53 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/FileSystem.h"
+
+namespace platform {
+
+int PosixFileSystem::Stat(const std::string& path, struct stat& info) {
+    return ::stat(path.c_str(), &info);
+}
+
+int PosixFileSystem::Access(const std::string& path, int mode) {
+    return ::access(path.c_str(), mode);
+}
+
+int PosixFileSystem::CreateNew(const std::string& path, mode_t mode) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+}
+
+int PosixFileSystem::ChangeMode(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+
+ssize_t PosixFileSystem::Write(int fd, const iovec* pieces, int count) {
+    return ::writev(fd, pieces, count);
+}
+
+int PosixFileSystem::SyncData(int fd) { return ::fdatasync(fd); }
+
+int PosixFileSystem::Close(int fd) { return ::close(fd); }
+
+int PosixFileSystem::Rename(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str());
+}
+
+int PosixFileSystem::OpenFolder(const std::string& path) {
+    return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+int PosixFileSystem::Sync(int fd) { return ::fsync(fd); }
+
+int PosixFileSystem::Unlink(const std::string& path) { return ::unlink(path.c_str()); }
+
+namespace {
+FileSystem* installedFileSystem = nullptr;
+}
+
+FileSystem& ProgramFileSystem() {
+    static PosixFileSystem posix;
+    return installedFileSystem != nullptr ? *installedFileSystem : posix;
+}
+
+void SetProgramFileSystem(FileSystem* fileSystem) { installedFileSystem = fileSystem; }
+
+}  // namespace platform
