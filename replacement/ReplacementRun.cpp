@@ -3,10 +3,10 @@
 #include <cmath>
 #include <new>
 
-#include "flightplans/LineScan.h"
 #include "flightplans/PlanError.h"
 #include "flightplans/PlanFileReader.h"
 #include "flightplans/PlanFileWriter.h"
+#include "replacement/KeyReplacer.h"
 
 namespace replacement {
 
@@ -50,20 +50,21 @@ std::int64_t Run(const ReplacementRequest& request, ReplacementDisplay& display,
 
     const std::size_t aircraftCount = request.replacedKeys.size();
     for (std::size_t j = 1; j <= aircraftCount; ++j) {
-        const std::string& oldKey = request.replacedKeys[j - 1];
+        const std::vector<std::string> newKeys =
+            request.directMode ? std::vector<std::string>{request.replacementKeys[j - 1]}
+                               : request.replacementKeys;
+        KeyReplacer replacer(request.replacedKeys[j - 1], newKeys, request.region,
+                             request.completeMode);
+        const auto chooseKey = [&]() -> const std::string& {
+            return request.directMode ? newKeys.front() : DrawReplacement(newKeys, random);
+        };
+        const auto replaced = [&] {
+            ++count;
+            display.ShowCount(std::to_string(count));
+            display.Pause(StepPause);
+        };
         for (std::size_t k = 1; k <= blocks.size(); ++k) {
-            std::string& block = blocks[k - 1];
-            flightplans::ScanBlock(
-                block, oldKey, request.region, request.completeMode, [&](std::size_t lineStart) {
-                    const std::string& newKey =
-                        request.directMode ? request.replacementKeys[j - 1]
-                                           : DrawReplacement(request.replacementKeys, random);
-                    block.replace(lineStart, oldKey.size(), newKey);
-                    ++count;
-                    display.ShowCount(std::to_string(count));
-                    display.Pause(StepPause);
-                });
-            if (block.capacity() > block.size()) block.shrink_to_fit();
+            replacer.Pass(blocks[k - 1], chooseKey, replaced);
             display.ShowProgress(ProgressText(k, blocks.size(), j, aircraftCount));
             display.Pause(StepPause);
         }
