@@ -77,20 +77,20 @@ StagedFile::StagedFile(const std::string& targetPath, std::span<const std::strin
     struct stat info {};
     mode_t keptMode = 0;
     if (fileSystem_->Stat(targetPath_, info) == 0) {
-        targetExisted_ = true;
         if ((info.st_mode & S_IWUSR) == 0 || fileSystem_->Access(targetPath_, W_OK) != 0) {
             Fail("the file is read-only");
         }
         keptMode = info.st_mode & 07777;
-    } else if (errno != ENOENT) {
+    } else if (errno == ENOENT) {
+        targetAbsent_ = true;
+    } else {
         Fail(std::strerror(errno));
     }
-    std::vector<iovec> batch;  // made before the temporary file, so nothing throws once it exists
+    std::vector<iovec> batch;  // reserved now, so that writing allocates nothing
     batch.reserve(WriteBatch);
     // A new file gets the mode the umask gives; an old one's mode carries over.
-    const int fd = CreateTemporary(targetExisted_ ? 0600 : 0666);
-    const std::string failure =
-        FillAndSync(fd, pieces, batch, targetExisted_ ? &keptMode : nullptr);
+    const int fd = CreateTemporary(targetAbsent_ ? 0666 : 0600);
+    const std::string failure = FillAndSync(fd, pieces, batch, targetAbsent_ ? nullptr : &keptMode);
     if (!failure.empty()) Abandon(failure);
 }
 
@@ -99,7 +99,7 @@ StagedFile::StagedFile(StagedFile&& other) noexcept
       targetPath_(std::move(other.targetPath_)),
       label_(std::move(other.label_)),
       tempPath_(std::move(other.tempPath_)),
-      targetExisted_(other.targetExisted_),
+      targetAbsent_(other.targetAbsent_),
       pending_(other.pending_) {
     other.pending_ = false;
 }
@@ -153,7 +153,7 @@ std::string StagedFile::WriteAll(int fd, std::span<const std::string> pieces,
 
 void StagedFile::Fail(const std::string& reason) const {
     throw PlanError("Cannot save " + label_ + " " + targetPath_ + ": " + reason +
-                    (targetExisted_ ? "; the old content is kept" : ""));
+                    (targetAbsent_ ? "" : "; the old content is kept"));
 }
 
 void StagedFile::Abandon(const std::string& reason) {

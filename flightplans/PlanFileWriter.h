@@ -48,7 +48,7 @@ class StagedFile {
     std::string targetPath_;
     std::string label_;
     std::string tempPath_;
-    bool targetExisted_ = false;
+    bool targetAbsent_ = false;
     bool pending_ = false;
 };
 
