@@ -10,10 +10,14 @@
 #include "tests/support/ScreenTesting.h"
 
 using testing_support::Click;
+using testing_support::FillColumn;
 using testing_support::Find;
+using testing_support::LoadedScreenNames;
 using testing_support::ProgramUnderTest;
 using testing_support::RecordingDialogs;
+using testing_support::TabVisits;
 using testing_support::Type;
+using testing_support::VisibleLines;
 
 namespace {
 
@@ -23,32 +27,12 @@ const QString BothSidesPrompt = "Invalid AC#: At least one valid aircraft is nee
 const QString RangePrompt = "Invalid AC#: Aircraft numbers must be from 1 to 9999";
 const QString DigitsPrompt = "Invalid AC#: Replacement aircraft must be typed as digits only";
 
-void FillColumn(QWidget* screen, const QString& column, const QStringList& entries) {
-    for (int i = 0; i < entries.size(); ++i) {
-        Type(screen, column + QString::number(i), entries[i]);
-    }
-}
-
 QStringList Warnings(const RecordingDialogs& dialogs) {
     QStringList shown;
     for (const auto& warning : dialogs.warnings) {
         shown << QString::fromStdString(warning.title + ": " + warning.prompt);
     }
     return shown;
-}
-
-QString LoadedScreenName() {
-    QStringList names;
-    for (QWidget* screen : screens::detail::LoadedScreens()) names << screen->objectName();
-    return names.join(",");
-}
-
-QList<int> VisibleLines(QWidget* screen) {
-    QList<int> visible;
-    for (int k = 0; k < 64; ++k) {
-        if (Find(screen, QString("Connect%1").arg(k))->isVisibleTo(screen)) visible << k;
-    }
-    return visible;
 }
 
 const QList<int> StraightLines{0, 9, 18, 27, 36, 45, 54, 63};
@@ -146,12 +130,7 @@ class EntriesTest : public QObject {
                  << "Proceed"
                  << "Exit"
                  << "ACI0";
-        QStringList visited;
-        for (int step = 0; step < expected.size(); ++step) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << QApplication::focusWidget()->objectName();
-        }
-        QCOMPARE(visited, expected);
+        QCOMPARE(TabVisits(expected.size()), expected);
     }
 
     void arrowKeysMoveInsideAnOptionGroup() {
@@ -188,7 +167,7 @@ class EntriesTest : public QObject {
         Entries& entries = program.Start();
         QTest::keyClick(entries.ACI[0], Qt::Key_Return);
         QVERIFY(dialogs.warnings.empty());
-        QCOMPARE(LoadedScreenName(), QString("Entries"));
+        QCOMPARE(LoadedScreenNames(), QString("Entries"));
         QCOMPARE(program.ends, 0);
     }
 
@@ -279,7 +258,7 @@ class EntriesTest : public QObject {
         Type(&entries, "REG", region);
         Click(&entries, button);
         QCOMPARE(Warnings(dialogs), warnings);
-        QCOMPARE(LoadedScreenName(), next);
+        QCOMPARE(LoadedScreenNames(), next);
         QCOMPARE(dialogs.fileRequests.size(), std::size_t(next == "Entries" ? 0 : 1));
         if (next == "Entries") {
             QVERIFY(entries.isVisible());
@@ -360,7 +339,7 @@ class EntriesTest : public QObject {
         FillColumn(&entries, "ACI", {"30"});
         Click(&entries, "FlightRemoval");
         QCOMPARE(dialogs.fileRequests.size(), std::size_t(1));
-        QCOMPARE(LoadedScreenName(), QString("Entries"));
+        QCOMPARE(LoadedScreenNames(), QString("Entries"));
         QVERIFY(entries.isVisible());
         QVERIFY(StartModule().PlanFilePath.empty());
         QVERIFY(dialogs.warnings.empty());
@@ -368,7 +347,7 @@ class EntriesTest : public QObject {
         dialogs.fileAnswers = {"/tmp/plans.txt"};
         Click(&entries, "FlightRemoval");
         QCOMPARE(dialogs.fileRequests.size(), std::size_t(2));
-        QCOMPARE(LoadedScreenName(), QString("Removal"));
+        QCOMPARE(LoadedScreenNames(), QString("Removal"));
         QCOMPARE(StartModule().PlanFilePath, std::string("/tmp/plans.txt"));
     }
 

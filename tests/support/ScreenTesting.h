@@ -36,6 +36,37 @@ inline std::string Caption(QWidget* screen, const QString& name) {
     return Find<QLabel>(screen, name)->text().toStdString();
 }
 
+// Types the entries into the boxes of a column of Entries, from its first box.
+inline void FillColumn(QWidget* screen, const QString& column, const QStringList& entries) {
+    for (int i = 0; i < entries.size(); ++i) Type(screen, column + QString::number(i), entries[i]);
+}
+
+// The indices of the connector lines shown on the screen.
+inline QList<int> VisibleLines(QWidget* screen) {
+    QList<int> visible;
+    for (int k = 0; k < 64; ++k) {
+        if (Find(screen, QString("Connect%1").arg(k))->isVisibleTo(screen)) visible << k;
+    }
+    return visible;
+}
+
+// The object names of the loaded screens, in the order they were loaded.
+inline QString LoadedScreenNames() {
+    QStringList names;
+    for (QWidget* screen : screens::detail::LoadedScreens()) names << screen->objectName();
+    return names.join(",");
+}
+
+// The names of the controls the Tab key visits from the focused one on.
+inline QStringList TabVisits(int steps) {
+    QStringList visited;
+    for (int step = 0; step < steps; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    return visited;
+}
+
 // Counts the ends of the program, and lets the unloaded screens go.
 class ProgramUnderTest {
   public:
