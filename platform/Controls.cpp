@@ -13,6 +13,17 @@ Control* Place(Control* control, const char* name, const QRect& place) {
     return control;
 }
 
+// Tab stops at the selected option button of a group only; the arrow keys
+// move inside the group.
+template <class Button>
+Button* TabToSelectedOnly(Button* button) {
+    button->setFocusPolicy(Qt::ClickFocus);
+    QObject::connect(button, &QAbstractButton::toggled, button, [button](bool selected) {
+        button->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+    return button;
+}
+
 }  // namespace
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QRect& place, const QString& text,
@@ -45,7 +56,7 @@ EntryBox* AddEntryBox(QWidget* parent, const char* name, const QRect& place, con
 
 QRadioButton* AddOptionButton(QWidget* parent, const char* name, const QRect& place,
                               const QString& text) {
-    return Place(new QRadioButton(text, parent), name, place);
+    return TabToSelectedOnly(Place(new QRadioButton(text, parent), name, place));
 }
 
 QPushButton* AddGraphicalOptionButton(QWidget* parent, const char* name, const QRect& place) {
@@ -57,7 +68,7 @@ QPushButton* AddGraphicalOptionButton(QWidget* parent, const char* name, const Q
     grey.setColor(QPalette::Button, QColor(192, 192, 192));
     grey.setColor(QPalette::ButtonText, QColor(192, 192, 192));
     button->setPalette(grey);
-    return button;
+    return TabToSelectedOnly(button);
 }
 
 GreyableCheckBox* AddCheckBox(QWidget* parent, const char* name, const QRect& place) {

@@ -26,7 +26,8 @@ QPushButton* AddCommandButton(QWidget* parent, const char* name, const QRect& pl
 
 EntryBox* AddEntryBox(QWidget* parent, const char* name, const QRect& place, const QFont& font);
 
-// Option buttons group with the other option buttons of the same parent.
+// Option buttons group with the other option buttons of the same parent;
+// Tab stops only at the selected one of a group.
 QRadioButton* AddOptionButton(QWidget* parent, const char* name, const QRect& place,
                               const QString& text);
 

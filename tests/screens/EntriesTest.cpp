@@ -112,21 +112,31 @@ class EntriesTest : public QObject {
         }
     }
 
-    // Tab enters each option group at its first button and leaves the
-    // group as a whole; the arrow keys move inside it.
+    // Tab stops at the selected option button of each group.
+    void tabOrderRunsDownTheColumnsToTheButtons_data() {
+        QTest::addColumn<bool>("otherModes");
+        QTest::addColumn<QStringList>("modeButtons");
+        QTest::newRow("Direct, Complete") << false << QStringList{"OptionDirect", "OptionComplete"};
+        QTest::newRow("Random, Partial") << true << QStringList{"OptionRandom", "OptionPartial"};
+    }
+
     void tabOrderRunsDownTheColumnsToTheButtons() {
+        QFETCH(bool, otherModes);
+        QFETCH(QStringList, modeButtons);
         ProgramUnderTest program;
         Entries& entries = program.Start();
         entries.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&entries));
+        if (otherModes) {
+            Click(&entries, "OptionRandom");
+            Click(&entries, "OptionPartial");
+            entries.ACI[0]->setFocus();
+        }
         QCOMPARE(QApplication::focusWidget(), entries.ACI[0]);
         QStringList expected;
         for (int i = 1; i < 8; ++i) expected << QString("ACI%1").arg(i);
         for (int i = 0; i < 8; ++i) expected << QString("ACO%1").arg(i);
-        expected << "REG"
-                 << "OptionDirect"
-                 << "OptionComplete"
-                 << "FlightRemoval"
+        expected << "REG" << modeButtons << "FlightRemoval"
                  << "Proceed"
                  << "Exit"
                  << "ACI0";

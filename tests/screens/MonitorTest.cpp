@@ -48,8 +48,6 @@ class MonitorTest : public QObject {
     RecordingDialogs dialogs;
 
   private slots:
-    void init() { StartModule() = SharedState{}; }
-
     void initialShowsEntriesAndMakesKeys_data() {
         QTest::addColumn<QStringList>("aci");
         QTest::addColumn<QStringList>("aco");
