@@ -97,7 +97,7 @@ void Entries::BuildLayout() {
     AddLabel(this, "REGLabel", TwipsRect(960, 5040, 3375, 255), "Enter ICAO code or its begining",
              bold);
     REG = platform::AddEntryBox(this, "REG", TwipsRect(4440, 5040, 735, 375), bold);
-    QLabel* example = AddLabel(this, "REGExample", TwipsRect(720, 5400, 3735, 495),
+    QLabel* example = AddLabel(this, "REGExample", TwipsRect(720, 5400, 3735, 600),
                                "Example: LPPT for Lisbon, LP for Portugal, L for southern Europe, "
                                "etc. (No entry for the whole world)",
                                standard);

@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include <QPalette>
+#include <QProxyStyle>
 
 namespace platform {
 
@@ -23,6 +24,17 @@ Button* TabToSelectedOnly(Button* button) {
     });
     return button;
 }
+
+// The platform's option buttons put their text closer to the round box than
+// Qt's styles do; the layouts are measured for that.
+class OptionButtonStyle final : public QProxyStyle {
+  public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_RadioButtonLabelSpacing) return 3;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 }  // namespace
 
@@ -56,7 +68,10 @@ EntryBox* AddEntryBox(QWidget* parent, const char* name, const QRect& place, con
 
 QRadioButton* AddOptionButton(QWidget* parent, const char* name, const QRect& place,
                               const QString& text) {
-    return TabToSelectedOnly(Place(new QRadioButton(text, parent), name, place));
+    static OptionButtonStyle style;
+    auto* button = Place(new QRadioButton(text, parent), name, place);
+    button->setStyle(&style);
+    return TabToSelectedOnly(button);
 }
 
 QPushButton* AddGraphicalOptionButton(QWidget* parent, const char* name, const QRect& place) {

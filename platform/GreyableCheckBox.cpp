@@ -41,6 +41,13 @@ void GreyableCheckBox::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     const int side = std::min(width(), height());
     option.rect = QRect(0, (height() - side) / 2, side, side);
+    if (checkState() == Qt::PartiallyChecked) {
+        // Greyed: a grey check mark on a grey box.
+        option.state = (option.state & ~QStyle::State_NoChange) | QStyle::State_On;
+        option.palette.setColor(QPalette::Base, option.palette.color(QPalette::Button));
+        option.palette.setColor(QPalette::Text, option.palette.color(QPalette::Dark));
+        option.palette.setColor(QPalette::WindowText, option.palette.color(QPalette::Dark));
+    }
     painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

@@ -31,7 +31,7 @@ void Removal::BuildLayout() {
     const QFont buttons = platform::SansSerifFont(12, true);
     const QFont standard = font();
 
-    Title = AddLabel(this, "Title", TwipsRect(1560, 360, 6615, 615),
+    Title = AddLabel(this, "Title", TwipsRect(1560, 360, 6675, 615),
                      "Flights Percentages and Removal", platform::TimesFont(24, true, true));
     CheckAircraft = platform::AddCheckBox(this, "CheckAircraft", TwipsRect(1320, 2160, 135, 255));
     AddLabel(this, "Label1", TwipsRect(1680, 2160, 4815, 255),
@@ -55,7 +55,7 @@ void Removal::BuildLayout() {
         ->setToolTip(
             "Set flight percentage around the entered value (in flightplans meeting the above "
             "criteria)");
-    AddLabel(this, "Label7", TwipsRect(4200, 4320, 255, 735), "}", platform::TimesFont(30));
+    AddLabel(this, "Label7", TwipsRect(4200, 4320, 300, 735), "}", platform::TimesFont(30));
     Proba = platform::AddEntryBox(this, "Proba", TwipsRect(4560, 4560, 375, 255), standard);
     AddLabel(this, "Label6", TwipsRect(4920, 4560, 255, 255), "%", platform::SansSerifFont(9.75));
     OptionFix =

@@ -58,7 +58,7 @@ void Monitor::BuildLayout() {
     PartialVerify = AddLabel(this, "PartialVerify", TwipsRect(2040, 5040, 2775, 255),
                              "Replacement mode", standard);
     Label10 = AddLabel(this, "Label10", TwipsRect(360, 5400, 1695, 255), "FlightPlans File:", bold);
-    PathVerify = AddLabel(this, "PathVerify", TwipsRect(2160, 5400, 7335, 375), "", bold);
+    PathVerify = AddLabel(this, "PathVerify", TwipsRect(2160, 5400, 7335, 495), "", bold);
     PathVerify->setWordWrap(true);
     ReplaceLabel =
         AddLabel(this, "ReplaceLabel", TwipsRect(1680, 5520, 2775, 375), "Number Replaced:", large);
