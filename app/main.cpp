@@ -1,10 +1,11 @@
+#include "app/Main.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QWidget window;
-    window.setWindowTitle("Aircrafts and Region Entries");
-    window.show();
-    return application.exec();
+    // The screens decide when the program ends, not the last closed window.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Main();
+    return QApplication::exec();
 }

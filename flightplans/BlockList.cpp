@@ -5,21 +5,32 @@
 
 namespace flightplans {
 
+std::size_t BlockLengthAt(std::string_view available, std::size_t restLength) {
+    if (restLength <= BlockSize) return RestIsLastBlock;
+    const std::size_t searchFrom = BlockSize - 1;
+    const void* cr =
+        available.size() > searchFrom
+            ? std::memchr(available.data() + searchFrom, '\r', available.size() - searchFrom)
+            : nullptr;
+    if (cr == nullptr) return available.size() >= restLength ? RestIsLastBlock : NeedMoreText;
+    const std::size_t c = static_cast<const char*>(cr) - available.data();
+    // The CR and the one character after it, whatever it is.
+    const std::size_t end = std::min(c + 2, restLength);
+    return end <= available.size() ? end : NeedMoreText;
+}
+
 BlockList CutIntoBlocks(std::string_view text) {
     BlockList blocks;
     blocks.reserve(text.size() / BlockSize + 1);
     std::size_t start = 0;
-    while (start + BlockSize < text.size()) {
-        const std::size_t searchFrom = start + BlockSize - 1;
-        const void* cr = std::memchr(text.data() + searchFrom, '\r', text.size() - searchFrom);
-        if (cr == nullptr) break;
-        const std::size_t c = static_cast<const char*>(cr) - text.data();
-        // The CR and the one character after it, whatever it is.
-        const std::size_t end = std::min(c + 2, text.size());
-        blocks.emplace_back(text.substr(start, end - start));
-        start = end;
+    for (;;) {
+        const std::string_view rest = text.substr(start);
+        const std::size_t length = BlockLengthAt(rest, rest.size());
+        if (length == RestIsLastBlock) break;
+        blocks.emplace_back(rest.substr(0, length));
+        start += length;
     }
-    blocks.emplace_back(start < text.size() ? text.substr(start) : std::string_view{});
+    blocks.emplace_back(text.substr(start));
     return blocks;
 }
 

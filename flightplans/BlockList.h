@@ -20,6 +20,14 @@ inline constexpr std::size_t MaxPlanFileBytes = 327670000;
 
 BlockList CutIntoBlocks(std::string_view text);
 
+// How the block at the start of the rest of a text ends, when only the
+// first available characters of that rest are at hand: its length; RestIsLastBlock
+// when the whole rest is the last block; NeedMoreText when the characters at
+// hand cannot tell yet.
+inline constexpr std::size_t RestIsLastBlock = std::string_view::npos;
+inline constexpr std::size_t NeedMoreText = 0;
+std::size_t BlockLengthAt(std::string_view available, std::size_t restLength);
+
 std::size_t TotalLength(const BlockList& blocks);
 
 }  // namespace flightplans

@@ -1,6 +1,14 @@
 #include "flightplans/LineScan.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace flightplans {
 
@@ -22,10 +30,77 @@ const char* FindByte(std::string_view block, std::size_t from, char byte) {
     return static_cast<const char*>(std::memchr(block.data() + from, byte, block.size() - from));
 }
 
+#if defined(__x86_64__)
+// Thirty-two places at a time; leaves at where fewer than that remain.
+__attribute__((target("avx2"))) const char* FindProbeWide(const char*& at, const char* end,
+                                                          std::string_view probe) {
+    const __m256i first = _mm256_set1_epi8(probe[0]);
+    const __m256i second = _mm256_set1_epi8(probe.size() > 1 ? probe[1] : 0);
+    const __m256i third = _mm256_set1_epi8(probe.size() > 2 ? probe[2] : 0);
+    while (end - at >= static_cast<std::ptrdiff_t>(32 + probe.size() - 1)) {
+        const auto* places0 = reinterpret_cast<const __m256i*>(at);
+        __m256i same = _mm256_cmpeq_epi8(_mm256_loadu_si256(places0), first);
+        if (probe.size() > 1) {
+            const auto* places1 = reinterpret_cast<const __m256i*>(at + 1);
+            same = _mm256_and_si256(same, _mm256_cmpeq_epi8(_mm256_loadu_si256(places1), second));
+        }
+        if (probe.size() > 2) {
+            const auto* places2 = reinterpret_cast<const __m256i*>(at + 2);
+            same = _mm256_and_si256(same, _mm256_cmpeq_epi8(_mm256_loadu_si256(places2), third));
+        }
+        const auto places = static_cast<unsigned>(_mm256_movemask_epi8(same));
+        if (places != 0) return at + __builtin_ctz(places);
+        at += 32;
+    }
+    return nullptr;
+}
+#endif
+
+// The first place in [begin, end) where the whole probe (1 to 3 bytes)
+// stands, or nullptr. Many places are tried at once where the processor
+// allows it.
+const char* FindProbe(const char* begin, const char* end, std::string_view probe) {
+    const char* at = begin;
+#if defined(__x86_64__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) {
+        if (const char* hit = FindProbeWide(at, end, probe)) return hit;
+    }
+#endif
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(probe[0]);
+    const __m128i second = _mm_set1_epi8(probe.size() > 1 ? probe[1] : 0);
+    const __m128i third = _mm_set1_epi8(probe.size() > 2 ? probe[2] : 0);
+    const auto load = [](const char* from) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    };
+    while (end - at >= static_cast<std::ptrdiff_t>(16 + probe.size() - 1)) {
+        __m128i same = _mm_cmpeq_epi8(load(at), first);
+        if (probe.size() > 1) same = _mm_and_si128(same, _mm_cmpeq_epi8(load(at + 1), second));
+        if (probe.size() > 2) same = _mm_and_si128(same, _mm_cmpeq_epi8(load(at + 2), third));
+        const int places = _mm_movemask_epi8(same);
+        if (places != 0) return at + __builtin_ctz(static_cast<unsigned>(places));
+        at += 16;
+    }
+#endif
+    while (end - at >= static_cast<std::ptrdiff_t>(probe.size())) {
+        at = static_cast<const char*>(std::memchr(at, probe[0], end - at - probe.size() + 1));
+        if (at == nullptr) return nullptr;
+        if (std::memcmp(at, probe.data(), probe.size()) == 0) return at;
+        ++at;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::size_t CommaStep(std::string_view block, std::size_t x) {
-    const char* comma = FindByte(block, x, ',');
+    // Fields are short: a plain look at the next few characters beats a call.
+    const std::size_t nearEnd = std::min(block.size(), x + 16);
+    for (std::size_t i = x; i < nearEnd; ++i) {
+        if (block[i] == ',') return i + 1;
+    }
+    const char* comma = FindByte(block, nearEnd, ',');
     return comma == nullptr ? 0 : static_cast<std::size_t>(comma - block.data()) + 1;
 }
 
@@ -39,7 +114,7 @@ std::size_t FindKey(std::string_view block, std::string_view key, std::size_t fr
         return NotFound;
     }
     // Anchor the search on the key's first non-letter ('#' in an aircraft
-    // key), which memchr can look for without regard to case.
+    // key) and the non-letters right after it: those compare exactly.
     std::size_t anchor = 0;
     while (anchor < key.size() && IsLetter(key[anchor])) ++anchor;
     const std::size_t last = block.size() - key.size();
@@ -49,9 +124,17 @@ std::size_t FindKey(std::string_view block, std::string_view key, std::size_t fr
         }
         return NotFound;
     }
+    std::size_t probeLength = 1;
+    while (probeLength < 3 && anchor + probeLength < key.size() &&
+           !IsLetter(key[anchor + probeLength])) {
+        ++probeLength;
+    }
+    const std::string_view probe = key.substr(anchor, probeLength);
+    // The probe of a match at p ends within the block before last + key.size().
+    const char* const probeEnd = block.data() + last + anchor + probeLength;
     std::size_t p = from;
     while (p <= last) {
-        const char* hit = FindByte(block.substr(0, last + anchor + 1), p + anchor, key[anchor]);
+        const char* hit = FindProbe(block.data() + p + anchor, probeEnd, probe);
         if (hit == nullptr) return NotFound;
         p = static_cast<std::size_t>(hit - block.data()) - anchor;
         if (EqualFoldingCase(block.data() + p, key)) return p;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -18,30 +19,45 @@ namespace {
     throw PlanError("Cannot read the flight plans file " + path + ": " + reason);
 }
 
-std::string ReadWhole(const std::string& path, std::size_t length) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) FailReading(path, std::strerror(errno));
-    std::string text;
-    try {
-        text.resize(length);
-    } catch (const std::bad_alloc&) {
-        ::close(fd);
-        FailReading(path, "not enough memory");
-    }
-    std::size_t done = 0;
-    while (done < length) {
-        const ssize_t got = ::read(fd, text.data() + done, length - done);
+// Reads through a buffer that is reused from block to block, so that only the
+// blocks themselves take new memory; the buffer grows only for a block longer
+// than itself.
+BlockList ReadBlocks(int fd, const std::string& path, std::size_t length) {
+    constexpr std::size_t ChunkSize = std::size_t{1} << 20;
+    BlockList blocks;
+    blocks.reserve(length / BlockSize + 1);
+    std::string buffer(std::min(length, ChunkSize), '\0');
+    std::size_t begin = 0;     // the rest of the text starts here in the buffer
+    std::size_t end = 0;       // and what was read of it ends here
+    std::size_t consumed = 0;  // the file's bytes already cut into blocks
+    for (;;) {
+        const std::string_view available(buffer.data() + begin, end - begin);
+        const std::size_t rest = length - consumed;
+        const std::size_t block = BlockLengthAt(available, rest);
+        if (block == RestIsLastBlock && available.size() == rest) {
+            blocks.emplace_back(available);
+            return blocks;
+        }
+        if (block != RestIsLastBlock && block != NeedMoreText) {
+            blocks.emplace_back(available.substr(0, block));
+            begin += block;
+            consumed += block;
+            continue;
+        }
+        // Read on: keep the rest at the front, and make room if it fills the buffer.
+        std::memmove(buffer.data(), buffer.data() + begin, end - begin);
+        end -= begin;
+        begin = 0;
+        if (end == buffer.size()) buffer.resize(std::min(rest, 2 * buffer.size()));
+        const std::size_t wanted = std::min(buffer.size(), rest) - end;
+        const ssize_t got = ::read(fd, buffer.data() + end, wanted);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) {
-            const int error = errno;
-            ::close(fd);
             FailReading(path, got == 0 ? "the file became shorter while it was read"
-                                       : std::strerror(error));
+                                       : std::strerror(errno));
         }
-        done += static_cast<std::size_t>(got);
+        end += static_cast<std::size_t>(got);
     }
-    ::close(fd);
-    return text;
 }
 
 }  // namespace
@@ -52,8 +68,15 @@ BlockList ReadPlanFile(const std::string& path) {
     if (S_ISDIR(info.st_mode)) FailReading(path, std::strerror(EISDIR));
     const auto length = static_cast<std::size_t>(info.st_size);
     if (length >= MaxPlanFileBytes) FailReading(path, "it has 327,670,000 bytes or more");
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) FailReading(path, std::strerror(errno));
+    // Closed at once, also when the reading fails.
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
     try {
-        return CutIntoBlocks(ReadWhole(path, length));
+        return ReadBlocks(fd, path, length);
     } catch (const std::bad_alloc&) {
         FailReading(path, "not enough memory");
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -46,6 +47,42 @@ TEST(FindKeyTest, FindsTheKeyWithoutRegardToCase) {
     EXPECT_EQ(FindKey("AC#30,", "AC#30,", 1), NotFound);
     // Letters typed into an entry are compared without regard to case too.
     EXPECT_EQ(FindKey("ac#30b,", "AC#30B,", 0), 0u);
+}
+
+// Every start position and every block length around the widths that the
+// search tries at once, against a plain position-by-position comparison.
+TEST(FindKeyTest, AgreesWithAPlainSearchAtEveryPlaceAndBlockLength) {
+    const auto plain = [](std::string_view block, std::string_view key, std::size_t from) {
+        const auto fold = [](char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; };
+        for (std::size_t p = from; p + key.size() <= block.size(); ++p) {
+            bool same = true;
+            for (std::size_t i = 0; i < key.size() && same; ++i) {
+                same = fold(block[p + i]) == fold(key[i]);
+            }
+            if (same) return p;
+        }
+        return NotFound;
+    };
+    const std::string keys[] = {"AC#30,", "AC#3,", "AC#1A,", "ab", "#"};
+    const std::string fills[] = {"AC#3#30AC#31,", "ac#30,xx#30", "....,.."};
+    for (const auto& key : keys) {
+        for (const auto& fill : fills) {
+            for (std::size_t length = 0; length < 90; ++length) {
+                std::string block;
+                while (block.size() < length) block += fill;
+                block.resize(length);
+                for (std::size_t at : {length / 3, length - std::min<std::size_t>(length, 6)}) {
+                    std::string withKey = block;
+                    withKey.replace(at, std::min(key.size(), withKey.size() - at), key);
+                    withKey.resize(length);
+                    for (std::size_t from = 0; from <= length; ++from) {
+                        ASSERT_EQ(FindKey(withKey, key, from), plain(withKey, key, from))
+                            << key << " in " << withKey << " from " << from;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(RegionTest, ComparesAsManyCharactersAsTheRegionHasExactlyAsToCase) {

@@ -46,6 +46,27 @@ TEST_F(PlanFileReaderTest, ReadsBytesAsTheyStandAndWritesThemBack) {
     EXPECT_EQ(back, bytes);
 }
 
+TEST_F(PlanFileReaderTest, ReadingCutsAsTheTextIsCutWhateverTheReadsBring) {
+    // The file is read a megabyte at a time: blocks and long stretches
+    // without a CR fall across those reads.
+    const std::size_t mebibyte = std::size_t{1} << 20;
+    std::string lines;
+    while (lines.size() < 3 * mebibyte) lines += std::string(98, 'x') + "\r\n";
+    std::string crAtChunkEnd(mebibyte - 1, 'y');
+    crAtChunkEnd += "\r\n" + lines;
+    const std::string texts[] = {
+        lines,
+        lines.substr(0, mebibyte) + std::string(mebibyte + mebibyte / 2, 'z') + lines,
+        std::string(mebibyte * 5 / 2, 'q') + "\n",
+        crAtChunkEnd,
+        lines.substr(0, mebibyte + 20000) + "tail without CR",
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text.size());
+        EXPECT_EQ(ReadPlanFile(Write("big.txt", text)), CutIntoBlocks(text));
+    }
+}
+
 TEST_F(PlanFileReaderTest, EmptyFileIsOneEmptyBlock) {
     EXPECT_EQ(ReadPlanFile(Write("empty.txt", "")), BlockList{""});
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// What the open-file chooser is asked to show.
+struct OpenFileRequest {
+    std::string title;
+    std::string filter;          // a single pattern, shown as its own description
+    std::string presetFileName;  // where the chooser starts on Windows
+};
+
+// The program's modal boxes behind one seam, so that a test can answer them.
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+    // A warning with an exclamation icon and an OK button only; returns once
+    // the user has closed it.
+    virtual void Warn(const std::string& prompt, const std::string& title) = 0;
+    // The chosen path as the file system spells it, or empty when cancelled.
+    virtual std::string ChooseFileToOpen(const OpenFileRequest& request) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+#include "platform/EntryBox.h"
+
+namespace platform {
+
+void EntryBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (focusHandler_) focusHandler_();
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#include "platform/QtDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace platform {
+
+void QtDialogs::Warn(const std::string& prompt, const std::string& title) {
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title),
+                    QString::fromStdString(prompt), QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+std::string QtDialogs::ChooseFileToOpen(const OpenFileRequest& request) {
+    const QString filter = QString::fromStdString(request.filter);
+#ifdef Q_OS_WIN
+    // The preset names a pattern in a folder: open in that folder.
+    const QString start = QFileInfo(QString::fromStdString(request.presetFileName)).path();
+#else
+    const QString start = QDir::homePath();
+#endif
+    const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(),
+                                                        QString::fromStdString(request.title),
+                                                        start, QString("%1 (%1)").arg(filter));
+    return QFile::encodeName(chosen).toStdString();
+}
+
+namespace {
+Dialogs* installedDialogs = nullptr;
+}
+
+Dialogs& ProgramDialogs() {
+    static QtDialogs qtDialogs;
+    return installedDialogs != nullptr ? *installedDialogs : qtDialogs;
+}
+
+void SetProgramDialogs(Dialogs* dialogs) { installedDialogs = dialogs; }
+
+void Warn(const std::string& prompt, const std::string& title) {
+    ProgramDialogs().Warn(prompt, title);
+}
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+namespace platform {
+
+// QMessageBox and QFileDialog, parented to the active window.
+class QtDialogs final : public Dialogs {
+  public:
+    void Warn(const std::string& prompt, const std::string& title) override;
+    std::string ChooseFileToOpen(const OpenFileRequest& request) override;
+};
+
+// The program's dialogs: the Qt ones unless a test installs others.
+Dialogs& ProgramDialogs();
+void SetProgramDialogs(Dialogs* dialogs);  // nullptr restores the Qt ones
+
+// Shorthand for ProgramDialogs().Warn.
+void Warn(const std::string& prompt, const std::string& title);
+
+}  // namespace platform

@@ -1,0 +1,4 @@
+#include "removal/Removal.h"
+
+// The removal and percentage runs come here.
+void Removal::StartBatch_Click() {}

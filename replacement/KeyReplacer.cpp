@@ -1,0 +1,92 @@
+#include "replacement/KeyReplacer.h"
+
+#include "flightplans/LineScan.h"
+
+namespace replacement {
+
+namespace {
+
+using flightplans::NotFound;
+
+// The position of the n-th comma counted back from the end, or NotFound.
+std::size_t CommaFromEnd(std::string_view block, int n) {
+    std::size_t at = block.size();
+    for (int i = 0; i < n; ++i) {
+        if (at == 0) return NotFound;
+        at = block.rfind(',', at - 1);
+        if (at == NotFound) return NotFound;
+    }
+    return at;
+}
+
+}  // namespace
+
+KeyReplacer::KeyReplacer(std::string oldKey, const std::vector<std::string>& newKeys,
+                         std::string region, bool completeScope)
+    : oldKey_(std::move(oldKey)), region_(std::move(region)), completeScope_(completeScope) {
+    // After an edit the search resumes one character into the new key. When
+    // no later character of a new key can begin the old key, it may as well
+    // resume right after the new key.
+    searchMaySkipNewKey_ = !oldKey_.empty();
+    for (const auto& key : newKeys) {
+        const std::string_view later = std::string_view(key).substr(key.empty() ? 0 : 1);
+        if (flightplans::FindKey(later, std::string_view(oldKey_).substr(0, 1), 0) != NotFound) {
+            searchMaySkipNewKey_ = false;
+        }
+    }
+}
+
+void KeyReplacer::PassInPlace(std::string& block,
+                              const std::function<const std::string&()>& chooseKey,
+                              const std::function<void()>& replaced) {
+    flightplans::ScanBlock(block, oldKey_, region_, completeScope_, [&](std::size_t lineStart) {
+        block.replace(lineStart, oldKey_.size(), chooseKey());
+        replaced();
+    });
+    if (block.capacity() > block.size()) block.shrink_to_fit();
+}
+
+// The block as it stands is edited_ followed by rest, which begins at
+// restStart of the block in hand. With ten commas ahead, the steps to the
+// first airport read rest alone; a later step that runs out of commas comes
+// back before the field it started from, in rest as in the whole block, and
+// ends the walk either way. With fewer, the steps start again at the block's
+// first character, and the walk reads the block joined.
+bool KeyReplacer::Matches(std::string_view rest, std::size_t restStart, std::size_t found) {
+    if (tenthCommaFromEnd_ != NotFound && restStart + found <= tenthCommaFromEnd_) {
+        return flightplans::LineMatches(rest, found, region_, completeScope_);
+    }
+    joined_.assign(edited_).append(rest);
+    return flightplans::LineMatches(joined_, edited_.size() + found, region_, completeScope_);
+}
+
+void KeyReplacer::Pass(std::string& block, const std::function<const std::string&()>& chooseKey,
+                       const std::function<void()>& replaced) {
+    if (!searchMaySkipNewKey_) return PassInPlace(block, chooseKey, replaced);
+    const std::string_view whole(block);
+    tenthCommaFromEnd_ = CommaFromEnd(whole, 10);
+    edited_.clear();
+    std::size_t restStart = 0;  // where the part not yet scanned begins
+    std::size_t from = 0;       // the search start, both in the block in hand
+    for (;;) {
+        const std::string_view rest = whole.substr(restStart);
+        const std::size_t found = flightplans::FindKey(rest, oldKey_, from - restStart);
+        if (found == NotFound) break;
+        if (!Matches(rest, restStart, found)) {
+            from = restStart + found + 1;
+            continue;
+        }
+        const std::string& newKey = chooseKey();
+        edited_.append(rest.substr(0, found)).append(newKey);
+        restStart += found + oldKey_.size();
+        from = restStart;
+        replaced();
+    }
+    if (restStart == 0) return;
+    std::string result;
+    result.reserve(edited_.size() + whole.size() - restStart);
+    result.append(edited_).append(whole.substr(restStart));
+    block = std::move(result);
+}
+
+}  // namespace replacement

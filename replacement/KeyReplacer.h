@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace replacement {
+
+// One aircraft's pass over the blocks: the block scan for its key, with the
+// key of every matching line rewritten. The block reads as the edits leave
+// it, exactly as if each edit were made in place; the edited block is built
+// once per pass instead of being shifted at every edit.
+class KeyReplacer {
+  public:
+    // newKeys: every key that the pass may write.
+    KeyReplacer(std::string oldKey, const std::vector<std::string>& newKeys, std::string region,
+                bool completeScope);
+
+    // chooseKey gives the key to write at a match, replaced is told after the
+    // edit; when either throws, the block is left part edited.
+    void Pass(std::string& block, const std::function<const std::string&()>& chooseKey,
+              const std::function<void()>& replaced);
+
+  private:
+    void PassInPlace(std::string& block, const std::function<const std::string&()>& chooseKey,
+                     const std::function<void()>& replaced);
+    bool Matches(std::string_view rest, std::size_t restStart, std::size_t found);
+
+    std::string oldKey_;
+    std::string region_;
+    bool completeScope_;
+    bool searchMaySkipNewKey_;
+    std::string edited_;  // the block up to the part not yet scanned
+    std::string joined_;  // the whole block as it stands, for walks that wrap
+    std::size_t tenthCommaFromEnd_ = 0;
+};
+
+}  // namespace replacement

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+#include "app/ScreenWindow.h"
+#include "platform/LineShape.h"
+
+// The batch replacement screen: shows the entries for checking, then hosts
+// the replacement run behind Start.
+class Monitor final : public ScreenWindow {
+  public:
+    Monitor();
+
+    // Called right after Show: fills the screen from the shared state and
+    // turns the counted entries of both lists into aircraft keys.
+    void Initial();
+
+    // The replacement run.
+    void StartBatch_Click();
+    // Back and Exit; closing the window is Exit.
+    void BackBatch_Click();
+    void ExitBatch_Click();
+
+    QLabel* BatchTitle = nullptr;  // the run's status line
+    std::array<QLabel*, 8> ACIVerify{};
+    std::array<QLabel*, 8> ACOVerify{};
+    std::array<platform::LineShape*, 64> Connect{};
+    QLabel* REGVerify = nullptr;
+    QLabel* PartialVerify = nullptr;
+    QLabel* Label10 = nullptr;     // hidden by the run
+    QLabel* PathVerify = nullptr;  // hidden by the run
+    QLabel* ReplaceLabel = nullptr;
+    QLabel* Replaced = nullptr;  // the run's count
+    QLabel* ProgLabel = nullptr;
+    QLabel* ProgInd = nullptr;  // the run's progress
+    QPushButton* StartBatch = nullptr;
+    QPushButton* ExitBatch = nullptr;
+    QPushButton* BackBatch = nullptr;
+
+  private:
+    void BuildLayout();
+};

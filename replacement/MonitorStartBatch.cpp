@@ -1,0 +1,4 @@
+#include "replacement/Monitor.h"
+
+// The replacement run comes here.
+void Monitor::StartBatch_Click() {}

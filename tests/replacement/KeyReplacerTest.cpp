@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "flightplans/LineScan.h"
+#include "replacement/KeyReplacer.h"
+
+namespace replacement {
+namespace {
+
+// The edit made in place, in the block as it stands: what the pass must
+// give, however it builds the block.
+std::string EditedInPlace(std::string block, const std::string& oldKey,
+                          const std::vector<std::string>& written, const std::string& region,
+                          bool complete, int& count) {
+    flightplans::ScanBlock(block, oldKey, region, complete, [&](std::size_t lineStart) {
+        block.replace(lineStart, oldKey.size(), written[count++ % written.size()]);
+    });
+    return block;
+}
+
+// Blocks of well-formed lines, cut-short lines, lines run together and
+// keys in odd places, so that walks also wrap to the block's start.
+std::string RandomBlock(std::mt19937& random) {
+    const char* pieces[] = {"AC#30,", "ac#30,", "AC#300,", "AC#3,", ",",       ",,,,,",   "LPPT",
+                            "EGLL",   "LP",     "\r\n",    "\r",    "x,y,z,w", "AC#1102,"};
+    const int line = static_cast<int>(random() % 4);
+    std::string block;
+    const int parts = static_cast<int>(random() % 60);
+    for (int i = 0; i < parts; ++i) {
+        if (line == 0 && random() % 3 == 0) {
+            block += "AC#30,N1,5%,WEEK,IFR,09:00,10:00,250,F,12,LPPT,09:00,10:00,250,F,12,EGLL\r\n";
+        } else {
+            block += pieces[random() % std::size(pieces)];
+        }
+    }
+    return block;
+}
+
+TEST(KeyReplacerTest, GivesWhatTheEditInPlaceGives) {
+    std::mt19937 random(7);
+    const std::vector<std::vector<std::string>> newKeySets = {
+        {"AC#1102,"}, {"AC#3,"}, {"AC#30,"}, {"AC#1102,", "AC#9,", "AC#77777,"}};
+    const std::string regions[] = {"", "LP", "L", "LPPT"};
+    for (int round = 0; round < 4000; ++round) {
+        const std::string block = RandomBlock(random);
+        const auto& newKeys = newKeySets[random() % newKeySets.size()];
+        const std::string& region = regions[random() % std::size(regions)];
+        const bool complete = random() % 2 == 0;
+        int expectedCount = 0;
+        const std::string expected =
+            EditedInPlace(block, "AC#30,", newKeys, region, complete, expectedCount);
+        KeyReplacer replacer("AC#30,", newKeys, region, complete);
+        std::string edited = block;
+        int chosen = 0;
+        int replaced = 0;
+        replacer.Pass(
+            edited, [&]() -> const std::string& { return newKeys[chosen++ % newKeys.size()]; },
+            [&] { ++replaced; });
+        ASSERT_EQ(edited, expected)
+            << "block: " << block << " region " << region << " complete " << complete;
+        ASSERT_EQ(replaced, expectedCount);
+        ASSERT_EQ(chosen, expectedCount);
+        // Blocks are kept at their size (short strings keep a minimum room).
+        if (edited.size() > 30) {
+            ASSERT_EQ(edited.capacity(), edited.size());
+        }
+    }
+}
+
+TEST(KeyReplacerTest, NewKeyThatCanBeginTheOldOneIsSearchedFromItsSecondCharacter) {
+    // After AC#x30, is written for AC#30, the search resumes inside it and
+    // finds nothing before the next line; a pass that skipped the whole new
+    // key would give the same here, so the key A5 (a letter A further in)
+    // is written where that matters: AC#A5, then holds no key AC#30, either,
+    // and the second line is still replaced.
+    std::string block = "AC#30,\r\nAC#30,\r\n";
+    const std::vector<std::string> newKeys = {"AC#A5,"};
+    KeyReplacer replacer("AC#30,", newKeys, "", true);
+    int replaced = 0;
+    replacer.Pass(
+        block, [&]() -> const std::string& { return newKeys.front(); }, [&] { ++replaced; });
+    EXPECT_EQ(block, "AC#A5,\r\nAC#A5,\r\n");
+    EXPECT_EQ(replaced, 2);
+}
+
+}  // namespace
+}  // namespace replacement

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/QtDialogs.h"
+
+namespace testing_support {
+
+// Answers the program's modal boxes without showing them, and keeps what
+// they were asked, in order. Installed for its lifetime.
+class RecordingDialogs final : public platform::Dialogs {
+  public:
+    struct Warning {
+        std::string prompt;
+        std::string title;
+    };
+
+    RecordingDialogs() { platform::SetProgramDialogs(this); }
+    ~RecordingDialogs() override { platform::SetProgramDialogs(nullptr); }
+    RecordingDialogs(const RecordingDialogs&) = delete;
+    RecordingDialogs& operator=(const RecordingDialogs&) = delete;
+
+    void Warn(const std::string& prompt, const std::string& title) override {
+        warnings.push_back({prompt, title});
+    }
+
+    // The next queued answer; a chooser with none queued is cancelled.
+    std::string ChooseFileToOpen(const platform::OpenFileRequest& request) override {
+        fileRequests.push_back(request);
+        if (fileAnswers.empty()) return {};
+        std::string answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        return answer;
+    }
+
+    std::deque<std::string> fileAnswers;
+    std::vector<Warning> warnings;
+    std::vector<platform::OpenFileRequest> fileRequests;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+#include <stdexcept>
+#include <string>
+
+#include "app/Entries.h"
+#include "app/Main.h"
+#include "app/ScreenManager.h"
+#include "app/StartModule.h"
+
+namespace testing_support {
+
+// A named control of a screen; throws when there is none, so that a renamed
+// control fails the test loudly.
+template <class Control = QWidget>
+Control* Find(QWidget* screen, const QString& name) {
+    auto* control = screen->findChild<Control*>(name);
+    if (control == nullptr) throw std::runtime_error("no control " + name.toStdString());
+    return control;
+}
+
+inline void Click(QWidget* screen, const QString& name) {
+    QTest::mouseClick(Find<QAbstractButton>(screen, name), Qt::LeftButton);
+}
+
+inline void Type(QWidget* screen, const QString& name, const QString& text) {
+    QTest::keyClicks(Find<QLineEdit>(screen, name), text);
+}
+
+inline std::string Caption(QWidget* screen, const QString& name) {
+    return Find<QLabel>(screen, name)->text().toStdString();
+}
+
+// Types the entries into the boxes of a column of Entries, from its first box.
+inline void FillColumn(QWidget* screen, const QString& column, const QStringList& entries) {
+    for (int i = 0; i < entries.size(); ++i) Type(screen, column + QString::number(i), entries[i]);
+}
+
+// The indices of the connector lines shown on the screen.
+inline QList<int> VisibleLines(QWidget* screen) {
+    QList<int> visible;
+    for (int k = 0; k < 64; ++k) {
+        if (Find(screen, QString("Connect%1").arg(k))->isVisibleTo(screen)) visible << k;
+    }
+    return visible;
+}
+
+// The object names of the loaded screens, in the order they were loaded.
+inline QString LoadedScreenNames() {
+    QStringList names;
+    for (QWidget* screen : screens::detail::LoadedScreens()) names << screen->objectName();
+    return names.join(",");
+}
+
+// The names of the controls the Tab key visits from the focused one on.
+inline QStringList TabVisits(int steps) {
+    QStringList visited;
+    for (int step = 0; step < steps; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    return visited;
+}
+
+// Counts the ends of the program, and lets the unloaded screens go.
+class ProgramUnderTest {
+  public:
+    ProgramUnderTest() {
+        StartModule() = SharedState{};
+        screens::SetProgramEnd([this] { ++ends; });
+    }
+    ~ProgramUnderTest() {
+        const auto loaded = screens::detail::LoadedScreens();
+        for (QWidget* screen : loaded) screens::Unload(*screen);
+        Settle();
+        screens::SetProgramEnd(nullptr);
+    }
+    ProgramUnderTest(const ProgramUnderTest&) = delete;
+    ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
+
+    // The program as it starts: Entries shown and set up.
+    Entries& Start() {
+        Main();
+        return *screens::Loaded<Entries>();
+    }
+
+    // Lets the event loop destroy what was unloaded.
+    static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    int ends = 0;
+};
+
+}  // namespace testing_support
