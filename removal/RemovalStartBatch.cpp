@@ -1,4 +1,108 @@
-#include "removal/Removal.h"
+// Start on the removal screen: the entry checks with their warnings, then the
+// run with the screen as its display.
+#include <QFile>
+#include <exception>
 
-// The removal and percentage runs come here.
-void Removal::StartBatch_Click() {}
+#include "app/ScreenManager.h"
+#include "app/StartModule.h"
+#include "flightplans/Pause.h"
+#include "flightplans/RunAbandoned.h"
+#include "platform/QtDialogs.h"
+#include "platform/QtEventPump.h"
+#include "removal/Removal.h"
+#include "removal/RemovalChecks.h"
+#include "removal/RemovalRun.h"
+
+namespace {
+
+using platform::GreyableCheckBox;
+
+QString Text(const std::string& bytes) { return QString::fromLatin1(bytes); }
+
+// The screen's labels as the run's display. Its pauses let the screen work;
+// once the user has left the screen during one, the run stops there.
+class ScreenDisplay final : public removal::RemovalDisplay {
+  public:
+    explicit ScreenDisplay(Removal& screen) : screen_(screen) {}
+
+    void ShowCountLabels(bool shown) override {
+        screen_.ReplaceLabel->setVisible(shown);
+        screen_.Replaced->setVisible(shown);
+    }
+    void SetReplaceLabel(const std::string& caption) override {
+        screen_.ReplaceLabel->setText(Text(caption));
+    }
+    void SetReplaced(const std::string& count) override { screen_.Replaced->setText(Text(count)); }
+    void SetProgInd(const std::string& progress) override {
+        screen_.ProgInd->setText(Text(progress));
+    }
+    void Pause(double seconds) override {
+        flightplans::Pause(seconds, platform::ProgramClock(), platform::ProgramEventPump());
+        if (!screens::IsLoaded(screen_)) throw flightplans::RunAbandoned{};
+    }
+    void SetTitle(const std::string& status) override { screen_.Title->setText(Text(status)); }
+    void ShowProgressLabels() override {
+        screen_.ProgLabel->show();
+        screen_.ProgInd->show();
+    }
+    void HidePathVerify() override { screen_.PathVerify->hide(); }
+    void ShowPathVerify(const std::string& text) override {
+        screen_.PathVerify->setText(QFile::decodeName(text.c_str()));
+        screen_.PathVerify->show();
+    }
+    void ShowPathVerifyR(const std::string& text) override {
+        screen_.PathVerifyR->setText(QFile::decodeName(text.c_str()));
+    }
+
+  private:
+    Removal& screen_;
+};
+
+// A click on Start while a run pauses starts nothing.
+bool runUnderWay = false;
+
+class RunUnderWay {
+  public:
+    RunUnderWay() { runUnderWay = true; }
+    ~RunUnderWay() { runUnderWay = false; }
+    RunUnderWay(const RunUnderWay&) = delete;
+    RunUnderWay& operator=(const RunUnderWay&) = delete;
+};
+
+// What the screen holds now; the run reads nothing of it later.
+removal::RemovalRequest RequestFrom(const Removal& screen) {
+    const SharedState& state = StartModule();
+    removal::RemovalRequest request;
+    request.action = screen.OptionRemove->isChecked()    ? removal::RemovalAction::Remove
+                     : screen.OptionPercent->isChecked() ? removal::RemovalAction::Percent
+                                                         : removal::RemovalAction::Fix;
+    request.checkAircraft = screen.CheckAircraft->GetValue() == GreyableCheckBox::Checked;
+    request.checkRegion = screen.CheckRegion->GetValue() == GreyableCheckBox::Checked;
+    request.proba = screen.Proba->text().toLatin1().toStdString();
+    request.keys.assign(state.AciList.begin() + 1, state.AciList.begin() + 1 + state.AciCount);
+    request.region = state.Region;
+    request.planFilePath = state.PlanFilePath;
+    return request;
+}
+
+}  // namespace
+
+void Removal::StartBatch_Click() {
+    if (runUnderWay) return;
+    const removal::RemovalRequest request = RequestFrom(*this);
+    if (const auto refused = removal::CheckRemovalEntries(request)) {
+        platform::Warn(refused->prompt, refused->title);
+        return;
+    }
+    const RunUnderWay run;
+    ScreenDisplay display(*this);
+    try {
+        StartModule().Region =
+            removal::RunRemoval(request, display, platform::ProgramRandom()).region;
+    } catch (const flightplans::RunAbandoned&) {
+        // The user has moved on; the screen is no longer ours to touch.
+    } catch (const std::exception& error) {  // flightplans::PlanError, or out of memory
+        platform::Warn(error.what(), "Run Failed");
+        screens::Unload(*this);
+    }
+}

@@ -1,0 +1,306 @@
+// Start on the removal screen: its warnings, the run with the screen as its
+// display, clicks during a run, the error path, and the whole road from the
+// entry screen to both saved files.
+#include <QTest>
+#include <filesystem>
+#include <functional>
+
+#include "PlanLines.h"
+#include "TempFolder.h"
+#include "platform/QtEventPump.h"
+#include "removal/Removal.h"
+#include "tests/save/FaultyFileSystem.h"
+#include "tests/support/FakeTime.h"
+#include "tests/support/RecordingDialogs.h"
+#include "tests/support/ScreenTesting.h"
+
+using platform::GreyableCheckBox;
+using removal_tests::PlanLine;
+using removal_tests::ReadBytes;
+using removal_tests::TempFolder;
+using testing_support::Caption;
+using testing_support::Click;
+using testing_support::FillColumn;
+using testing_support::ProgramUnderTest;
+using testing_support::RecordingDialogs;
+using testing_support::Type;
+
+namespace {
+
+// Aircraft 30 in the region, 31 in the region, 30 outside it.
+const std::string A = PlanLine("30", "20", {"LPPT"});
+const std::string B = PlanLine("31", "20", {"LPFR"});
+const std::string C = PlanLine("30", "20", {"KJFK"});
+const std::string Plans = A + B + C;
+
+Removal& RemovalOn(ProgramUnderTest& program, const std::string& path, const QStringList& aci,
+                   const QString& region) {
+    StartModule().PlanFilePath = path;
+    Entries& entries = program.Start();
+    FillColumn(&entries, "ACI", aci);
+    Type(&entries, "REG", region);
+    Click(&entries, "FlightRemoval");
+    Removal* removal = screens::Loaded<Removal>();
+    if (removal == nullptr) throw std::runtime_error("Removal was not reached");
+    return *removal;
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+class RemovalStartTest : public QObject {
+    Q_OBJECT
+
+  private:
+    RecordingDialogs dialogs;
+    testing_support::FakeClock clock;
+    testing_support::FakePump pump{clock};
+    std::unique_ptr<TempFolder> folder;
+    std::string plansPath;
+    std::string removedPath;
+
+    // Runs the action inside the first pause of the run that lasts at least
+    // `seconds`, as a click that the pause lets through.
+    void DuringPause(double seconds, std::function<void()> action) {
+        pump.pending.push_back([this, seconds, action] {
+            if (pump.waits.back() >= seconds - 1e-3) {
+                action();
+            } else {
+                DuringPause(seconds, action);
+            }
+        });
+    }
+
+  private slots:
+    void init() {
+        platform::SetProgramClock(&clock);
+        platform::SetProgramEventPump(&pump);
+        dialogs.warnings.clear();
+        pump.pending.clear();
+        folder = std::make_unique<TempFolder>();
+        plansPath = folder->Write("plans.txt", Plans);
+        removedPath = folder->File("plans.rem");
+    }
+
+    void cleanup() {
+        platform::SetProgramClock(nullptr);
+        platform::SetProgramEventPump(nullptr);
+        folder.reset();
+    }
+
+    void refusedEntriesWarnAndChangeNothing_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("proba");
+        QTest::addColumn<QStringList>("unchecked");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no percentage") << "OptionFix"
+                                       << "" << QStringList{} << "Flightplan percentage required"
+                                       << "Missing Percentage";
+        QTest::newRow("no number")
+            << "OptionPercent"
+            << "abc" << QStringList{} << "Percentage must be an integer (0 - 100)"
+            << "Invalid Percentage";
+        QTest::newRow("above 100")
+            << "OptionFix"
+            << "101" << QStringList{} << "Percentage must be an integer (0 - 100)"
+            << "Invalid Percentage";
+        QTest::newRow("no selection") << "OptionRemove"
+                                      << "" << QStringList{"CheckAircraft", "CheckRegion"}
+                                      << "At least one aircraft or one region must be selected"
+                                      << "Cannot Remove All FP";
+    }
+
+    void refusedEntriesWarnAndChangeNothing() {
+        QFETCH(QString, option);
+        QFETCH(QString, proba);
+        QFETCH(QStringList, unchecked);
+        QFETCH(QString, prompt);
+        QFETCH(QString, title);
+        ProgramUnderTest program;
+        // Read, the missing file would take the error path.
+        Removal& removal = RemovalOn(program, folder->File("missing.txt"), {"30"}, "LP");
+        Click(&removal, option);
+        Type(&removal, "Proba", proba);
+        for (const auto& box : unchecked) Click(&removal, box);
+        Click(&removal, "StartBatch");
+        QCOMPARE(dialogs.warnings.size(), 1u);
+        QCOMPARE(Q(dialogs.warnings[0].prompt), prompt);
+        QCOMPARE(Q(dialogs.warnings[0].title), title);
+        QVERIFY(screens::IsLoaded(removal));
+        QCOMPARE(Caption(&removal, "Title"), std::string("Flights Percentages and Removal"));
+        QVERIFY(!removal.ProgLabel->isVisibleTo(&removal));
+        QVERIFY(removal.PathVerify->isVisibleTo(&removal));
+    }
+
+    void aRemovalShowsItsEndAndSavesBothFiles() {
+        ProgramUnderTest program;
+        Removal& removal = RemovalOn(program, plansPath, {"30"}, "LP");
+        Click(&removal, "OptionRemove");
+        Click(&removal, "StartBatch");
+        QCOMPARE(ReadBytes(plansPath), B + C);
+        QCOMPARE(ReadBytes(removedPath), A);
+        QCOMPARE(Caption(&removal, "Title"), std::string("           FlightPlans Saved"));
+        QCOMPARE(Caption(&removal, "PathVerify"), "Flightplans file saved as: " + plansPath);
+        QCOMPARE(Caption(&removal, "PathVerifyR"), "Removed flightplans saved as: " + removedPath);
+        QCOMPARE(Caption(&removal, "ReplaceLabel"), std::string("Flightplans removed:"));
+        QCOMPARE(Caption(&removal, "Replaced"), std::string("1"));
+        QCOMPARE(Caption(&removal, "ProgInd"), std::string("100%"));
+        for (const QLabel* shown : {removal.ReplaceLabel, removal.Replaced, removal.ProgLabel,
+                                    removal.ProgInd, removal.PathVerify}) {
+            QVERIFY(shown->isVisibleTo(&removal));
+        }
+        QVERIFY(dialogs.warnings.empty());
+
+        // A percentage run next leaves the removed lines and their path.
+        Click(&removal, "CheckRegion");
+        Click(&removal, "OptionFix");
+        Type(&removal, "Proba", "35");
+        Click(&removal, "StartBatch");
+        QCOMPARE(ReadBytes(plansPath), B + C.substr(0, 10) + "35" + C.substr(12));
+        QCOMPARE(ReadBytes(removedPath), A);
+        QCOMPARE(Caption(&removal, "PathVerifyR"), "Removed flightplans saved as: " + removedPath);
+        QCOMPARE(Caption(&removal, "ReplaceLabel"), std::string("Flightplans modified:"));
+    }
+
+    void aRunThatChangesNothingHidesThePath() {
+        ProgramUnderTest program;
+        Removal& removal = RemovalOn(program, plansPath, {"45"}, "LP");
+        Click(&removal, "OptionRemove");
+        Click(&removal, "StartBatch");
+        QCOMPARE(Caption(&removal, "Title"), std::string("     No Flightplans Affected"));
+        QVERIFY(!removal.PathVerify->isVisibleTo(&removal));
+        QVERIFY(!std::filesystem::exists(removedPath));
+    }
+
+    void anUncheckedRegionIsEmptiedAndItsBoxGreyedAfterwards() {
+        ProgramUnderTest program;
+        Removal& removal = RemovalOn(program, plansPath, {"30"}, "LP");
+        Click(&removal, "OptionRemove");
+        Click(&removal, "CheckRegion");
+        Click(&removal, "StartBatch");
+        QCOMPARE(ReadBytes(removedPath), A + C);
+        QCOMPARE(StartModule().Region, std::string());
+        QCOMPARE(removal.AptLabel->text(), QString("Whole World"));
+        Click(&removal, "CheckRegion");
+        QCOMPARE(removal.CheckRegion->GetValue(), int(GreyableCheckBox::Greyed));
+        QCOMPARE(removal.AptLabel->text(), QString("Whole World"));
+    }
+
+    void aFailedRunWarnsWithItsReasonAndUnloadsTheScreen() {
+        ProgramUnderTest program;
+        Removal& removal = RemovalOn(program, folder->File("gone.txt"), {"30"}, "LP");
+        Type(&removal, "Proba", "35");
+        Click(&removal, "StartBatch");
+        QCOMPARE(dialogs.warnings.size(), 1u);
+        QCOMPARE(dialogs.warnings[0].title, std::string("Run Failed"));
+        QVERIFY(dialogs.warnings[0].prompt.find(folder->File("gone.txt")) != std::string::npos);
+        QVERIFY(screens::detail::LoadedScreens().empty());
+        QCOMPARE(program.ends, 1);
+        QVERIFY(!std::filesystem::exists(folder->File("gone.txt")));
+    }
+
+    void startDuringARunStartsNothing() {
+        ProgramUnderTest program;
+        Removal& removal = RemovalOn(program, plansPath, {"30"}, "LP");
+        Type(&removal, "Proba", "35");
+        Click(&removal, "CheckAircraft");
+        // A percentage run over all aircraft saves once, whatever it changes.
+        save_tests::FaultyFileSystem counting({});
+        DuringPause(0.01, [&] { Click(&removal, "StartBatch"); });
+        Click(&removal, "StartBatch");
+        QVERIFY(pump.pending.empty());
+        QCOMPARE(counting.Count(save_tests::Call::Rename), 1);
+        QCOMPARE(Caption(&removal, "Title"), std::string("           FlightPlans Saved"));
+    }
+
+    void leavingDuringARunAbandonsIt_data() {
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<double>("pause");
+        for (const char* leave : {"Back", "Exit", "close"}) {
+            QTest::addRow("%s while reading", leave) << leave << 0.01;
+            QTest::addRow("%s before saving", leave) << leave << 2.01;
+        }
+    }
+
+    void leavingDuringARunAbandonsIt() {
+        QFETCH(QString, leave);
+        QFETCH(double, pause);
+        ProgramUnderTest program;
+        Removal& removal = RemovalOn(program, plansPath, {"30"}, "LP");
+        Click(&removal, "OptionRemove");
+        DuringPause(pause, [&] {
+            if (leave == "close") {
+                removal.close();
+            } else {
+                Click(&removal, leave);
+            }
+        });
+        Click(&removal, "StartBatch");
+        QVERIFY(pump.pending.empty());
+        QCOMPARE(ReadBytes(plansPath), Plans);
+        QVERIFY(!std::filesystem::exists(removedPath));
+        QVERIFY(dialogs.warnings.empty());
+        QVERIFY(screens::Loaded<Removal>() == nullptr);
+        if (leave == "Back") {
+            QVERIFY(screens::Loaded<Entries>() != nullptr);
+            QCOMPARE(program.ends, 0);
+        } else {
+            QCOMPARE(program.ends, 1);
+        }
+    }
+
+    void theRunTakesTheChoiceOnceAtStart() {
+        ProgramUnderTest program;
+        Removal& removal = RemovalOn(program, plansPath, {"30"}, "LP");
+        Click(&removal, "OptionRemove");
+        DuringPause(0.01, [&] {
+            Click(&removal, "OptionPercent");
+            Type(&removal, "Proba", "abc");
+            Click(&removal, "CheckAircraft");
+            Click(&removal, "CheckRegion");
+        });
+        Click(&removal, "StartBatch");
+        QCOMPARE(ReadBytes(plansPath), B + C);
+        QCOMPARE(ReadBytes(removedPath), A);
+        QCOMPARE(StartModule().Region, std::string("LP"));
+    }
+
+    // As a user would, on the real clock: the entries, the file chooser,
+    // the removal screen, Start, and both files read back.
+    void theWholeRoad() {
+        platform::SetProgramClock(nullptr);
+        platform::SetProgramEventPump(nullptr);
+        ProgramUnderTest program;
+        Entries& entries = program.Start();
+        FillColumn(&entries, "ACI", {"30"});
+        Type(&entries, "REG", "lp");
+        dialogs.fileAnswers = {plansPath};
+        Click(&entries, "FlightRemoval");
+        QCOMPARE(dialogs.fileRequests.size(), 1u);
+        Removal* removal = screens::Loaded<Removal>();
+        QVERIFY(removal != nullptr);
+        Click(removal, "OptionRemove");
+        QElapsedTimer timer;
+        timer.start();
+        Click(removal, "StartBatch");
+        QVERIFY(timer.elapsed() >= 2000);  // the wait before saving
+        QCOMPARE(ReadBytes(plansPath), B + C);
+        QCOMPARE(ReadBytes(removedPath), A);
+        QCOMPARE(Caption(removal, "Title"), std::string("           FlightPlans Saved"));
+
+        // A file whose lines end with LF alone is refused and left as it is.
+        const std::string lfOnly = "AC#31,N31,20%,a,b,c,d,e,f,g,LPPT,1,2,3,4,5\n";
+        folder->Write("plans.txt", lfOnly + lfOnly);
+        Click(removal, "StartBatch");
+        QCOMPARE(dialogs.warnings.size(), 1u);
+        QCOMPARE(dialogs.warnings[0].title, std::string("Run Failed"));
+        QCOMPARE(ReadBytes(plansPath), lfOnly + lfOnly);
+        QCOMPARE(ReadBytes(removedPath), A);
+        QCOMPARE(program.ends, 1);
+    }
+};
+
+QTEST_MAIN(RemovalStartTest)
+#include "RemovalStartTest.moc"
