@@ -29,7 +29,6 @@ ScanOutcome Dispatch(const RemovalRequest& request, BlockList& blocks, std::stri
                      RemovalDisplay& display, platform::RandomSource& random) {
     ScanOutcome outcome;
     if (request.action == RemovalAction::Remove) {
-        if (!request.checkAircraft && !request.checkRegion) return outcome;
         RemovalResult removal =
             request.checkAircraft
                 ? RemoveByAircraft(blocks, request.keys, region, request.checkRegion, display)
