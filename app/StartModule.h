@@ -3,10 +3,9 @@
 #include <array>
 #include <string>
 
-#include "flightplans/BlockList.h"
-
 // The state the three screens share for the whole run of the program. It
-// starts empty, is never saved, and only its writers change it.
+// starts empty, is never saved, and only its writers change it. The block
+// list of a run is not shared: each run holds its own while it lasts.
 struct SharedState {
     // Slots 1 to 8 hold the upper-cased entry boxes; slot 0 stays empty.
     std::array<std::string, 9> AciList;
@@ -17,7 +16,6 @@ struct SharedState {
     bool CompleteMode = false;
     std::string Region;
     std::string PlanFilePath;
-    flightplans::BlockList PlanBlock;
 };
 
 SharedState& StartModule();

@@ -8,3 +8,6 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release -DFPBATCH_WERROR=ON
 cmake --build build-test -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-test --output-on-failure -j"$(nproc)" --timeout 600
+
+# The scanners under the fuzzer, briefly, with the sanitizers on.
+bash tools/fuzz-smoke.sh

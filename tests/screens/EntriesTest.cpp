@@ -70,7 +70,6 @@ class EntriesTest : public QObject {
         QCOMPARE(state.AcoCount, 0);
         QVERIFY(state.Region.empty());
         QVERIFY(state.PlanFilePath.empty());
-        QVERIFY(state.PlanBlock.empty());
     }
 
     void isCentredOnTheScreen() {
