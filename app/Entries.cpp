@@ -42,16 +42,10 @@ bool BreaksSequence(const std::array<std::string, 9>& list, int slot) {
     return !list[slot].empty() && slot > 1 && list[slot - 1].empty();
 }
 
-bool HasInvalidFilledEntry(const std::array<std::string, 9>& list) {
+template <class Rule>
+bool SomeFilledEntryBreaks(const std::array<std::string, 9>& list, Rule holds) {
     for (int slot = 1; slot <= 8; ++slot) {
-        if (!list[slot].empty() && !IsValidAircraft(list[slot])) return true;
-    }
-    return false;
-}
-
-bool HasNonDigitFilledEntry(const std::array<std::string, 9>& list) {
-    for (int slot = 1; slot <= 8; ++slot) {
-        if (!list[slot].empty() && !IsDigitsOnly(list[slot])) return true;
+        if (!list[slot].empty() && !holds(list[slot])) return true;
     }
     return false;
 }
@@ -252,12 +246,12 @@ bool Entries::RegionAndEntriesPass(bool withReplacements) {
     }
     // A filled entry that is no aircraft number would otherwise take a slot
     // that the later steps read as an aircraft.
-    if (HasInvalidFilledEntry(state.AciList) ||
-        (withReplacements && HasInvalidFilledEntry(state.AcoList))) {
+    if (SomeFilledEntryBreaks(state.AciList, IsValidAircraft) ||
+        (withReplacements && SomeFilledEntryBreaks(state.AcoList, IsValidAircraft))) {
         platform::Warn("Aircraft numbers must be from 1 to 9999", "Invalid AC#");
         return false;
     }
-    if (withReplacements && HasNonDigitFilledEntry(state.AcoList)) {
+    if (withReplacements && SomeFilledEntryBreaks(state.AcoList, IsDigitsOnly)) {
         platform::Warn("Replacement aircraft must be typed as digits only", "Invalid AC#");
         return false;
     }

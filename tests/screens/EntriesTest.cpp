@@ -50,6 +50,7 @@ class EntriesTest : public QObject {
         QCOMPARE(entries.windowTitle(), QString("Aircrafts and Region Entries"));
         QCOMPARE(entries.size(), QSize(640, 480));
         QCOMPARE(entries.minimumSize(), entries.maximumSize());
+        QCOMPARE(entries.windowIcon().availableSizes().value(0), QSize(16, 16));
         for (int i = 0; i < 8; ++i) {
             QVERIFY(entries.ACI[i]->text().isEmpty());
             QVERIFY(entries.ACO[i]->text().isEmpty());

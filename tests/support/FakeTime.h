@@ -11,7 +11,7 @@ namespace testing_support {
 // A clock that moves only when told, reading in single precision as the
 // real one does.
 class FakeClock final : public platform::Clock {
-public:
+  public:
     explicit FakeClock(double seconds = 36000.0) : seconds_(seconds) {}
     float SecondsSinceMidnight() override {
         ++readings;
@@ -25,14 +25,14 @@ public:
     double Now() const { return seconds_; }
     int readings = 0;
 
-private:
+  private:
     double seconds_;
 };
 
 // A pump that waits out its whole allowance on the fake clock, running the
 // queued handlers first as pending events.
 class FakePump final : public platform::EventPump {
-public:
+  public:
     explicit FakePump(FakeClock& clock) : clock_(clock) {}
     void HandlePendingEvents(double maxWaitSeconds) override {
         ++calls;
@@ -46,7 +46,7 @@ public:
     std::vector<double> waits;
     int calls = 0;
 
-private:
+  private:
     FakeClock& clock_;
 };
 
