@@ -111,8 +111,12 @@ void Monitor::Initial() {
 }
 
 void Monitor::BackBatch_Click() {
+    if (KeptForRun(&Monitor::BackBatch_Click)) return;
     screens::Unload(*this);
     screens::Show<Entries>().Initial();
 }
 
-void Monitor::ExitBatch_Click() { screens::Unload(*this); }
+void Monitor::ExitBatch_Click() {
+    if (KeptForRun(&Monitor::ExitBatch_Click)) return;
+    screens::Unload(*this);
+}

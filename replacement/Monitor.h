@@ -17,11 +17,15 @@ class Monitor final : public ScreenWindow {
     // turns the counted entries of both lists into aircraft keys.
     void Initial();
 
-    // The replacement run.
+    // The replacement run. While it goes on, Start starts nothing, and Back
+    // or Exit (closing the window is Exit) is made once the run has stopped
+    // at the end of the pause in which it was clicked.
     void StartBatch_Click();
-    // Back and Exit; closing the window is Exit.
     void BackBatch_Click();
     void ExitBatch_Click();
+
+    // Back, Exit or the window's close was clicked during the run.
+    bool LeaveRequested() const { return leaveDuringRun_ != nullptr; }
 
     QLabel* BatchTitle = nullptr;  // the run's status line
     std::array<QLabel*, 8> ACIVerify{};
@@ -41,4 +45,9 @@ class Monitor final : public ScreenWindow {
 
   private:
     void BuildLayout();
+    // During a run, keeps the move for the run to make and says so.
+    bool KeptForRun(void (Monitor::*move)());
+
+    bool runGoingOn_ = false;
+    void (Monitor::*leaveDuringRun_)() = nullptr;  // the last one clicked
 };

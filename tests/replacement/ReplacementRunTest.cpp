@@ -13,10 +13,12 @@
 #include "flightplans/PlanError.h"
 #include "flightplans/RunAbandoned.h"
 #include "replacement/ReplacementRun.h"
+#include "tests/replacement/PlanLines.h"
 
 namespace replacement {
 namespace {
 
+using replacement_testing::Plan;
 using Events = std::vector<std::string>;
 
 // Keeps every call in order; a test may hook the pauses.
@@ -64,14 +66,6 @@ class ScriptedRandom final : public platform::RandomSource {
     std::vector<float> draws_;
     std::size_t next_ = 0;
 };
-
-// A well-formed flight plan line flying the given airports.
-std::string Plan(const std::string& aircraft, const std::vector<std::string>& airports,
-                 int registration = 1) {
-    std::string line = aircraft + ",N" + std::to_string(registration) + ",50%,WEEK,IFR";
-    for (const auto& airport : airports) line += ",09:00:00,10:35:00,250,F,1234," + airport;
-    return line + "\r\n";
-}
 
 std::vector<std::string> Keys(const std::vector<std::string>& numbers) {
     std::vector<std::string> keys;

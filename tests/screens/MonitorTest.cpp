@@ -1,6 +1,8 @@
 // The batch replacement screen: its layout state, Monitor.Initial with the
 // keys, captions and lines, tab order, focus and the default button.
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "replacement/Monitor.h"
@@ -176,7 +178,11 @@ class MonitorTest : public QObject {
 
     void enterPressesStartUnlessAnotherButtonHasTheFocus() {
         ProgramUnderTest program;
-        StartModule().PlanFilePath = "/tmp/plans.txt";
+        // Start runs for real: on an empty file it replaces nothing.
+        const QTemporaryDir folder;
+        const QString plans = folder.filePath("plans.txt");
+        QVERIFY(QFile(plans).open(QIODevice::WriteOnly));
+        StartModule().PlanFilePath = QFile::encodeName(plans).toStdString();
         Monitor& monitor = ProceedWith(program, {"30"}, {"1102"}, "", false, false);
         QSignalSpy started(monitor.StartBatch, &QPushButton::clicked);
         QTest::keyClick(monitor.StartBatch, Qt::Key_Return);

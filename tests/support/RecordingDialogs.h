@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class RecordingDialogs final : public platform::Dialogs {
 
     void Warn(const std::string& prompt, const std::string& title) override {
         warnings.push_back({prompt, title});
+        if (onWarn) onWarn();
     }
 
     // The next queued answer; a chooser with none queued is cancelled.
@@ -37,6 +39,7 @@ class RecordingDialogs final : public platform::Dialogs {
 
     std::deque<std::string> fileAnswers;
     std::vector<Warning> warnings;
+    std::function<void()> onWarn;  // runs while the box would stand
     std::vector<platform::OpenFileRequest> fileRequests;
 };
 

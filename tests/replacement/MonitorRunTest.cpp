@@ -1,0 +1,375 @@
+// The replacement run behind Start on the Monitor screen: the whole road as
+// a user goes it, the failures told in a box before the program ends, and
+// the clicks that come while a run pauses.
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "platform/QtEventPump.h"
+#include "platform/RandomSource.h"
+#include "replacement/Monitor.h"
+#include "tests/replacement/PlanLines.h"
+#include "tests/support/FakeTime.h"
+#include "tests/support/RecordingDialogs.h"
+#include "tests/support/ScreenTesting.h"
+
+using replacement_testing::Plan;
+using testing_support::Click;
+using testing_support::FakeClock;
+using testing_support::FakePump;
+using testing_support::FillColumn;
+using testing_support::LoadedScreenNames;
+using testing_support::ProgramUnderTest;
+using testing_support::RecordingDialogs;
+
+namespace {
+
+const QString Preparing = "   Preparing FlightPlan File";
+const QString InProgress = "Batch Replacement in Progress";
+const QString Saving = "       Saving FlightPlans...";
+const QString Saved = "           FlightPlans Saved";
+
+// Two plans of aircraft 30 to replace by 1102, one of another aircraft.
+const std::string TwoMatches =
+    Plan("AC#30", {"LPPT", "EGLL"}, 1) + Plan("AC#31", {"LPPT"}, 2) + Plan("AC#30", {"LPFR"}, 3);
+const std::string TwoReplaced = Plan("AC#1102", {"LPPT", "EGLL"}, 1) + Plan("AC#31", {"LPPT"}, 2) +
+                                Plan("AC#1102", {"LPFR"}, 3);
+
+// The flight plans file in a folder of its own, written an hour in the past
+// so that a rewrite shows in its modification time.
+class PlansFolder {
+  public:
+    PlansFolder() : path_(QFile::encodeName(folder_.filePath("plans.txt")).toStdString()) {}
+
+    const std::string& Path() const { return path_; }
+
+    void Write(const std::string& bytes) {
+        std::ofstream(path_, std::ios::binary) << bytes;
+        const auto past = std::filesystem::last_write_time(path_) - std::chrono::hours(1);
+        std::filesystem::last_write_time(path_, past);
+        writtenAt_ = past;
+    }
+    std::string Read() const {
+        std::ifstream in(path_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    bool Rewritten() const { return std::filesystem::last_write_time(path_) != writtenAt_; }
+    QStringList Names() const {
+        return QDir(folder_.path())
+            .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    }
+
+  private:
+    QTemporaryDir folder_;
+    std::string path_;
+    std::filesystem::file_time_type writtenAt_;
+};
+
+// Pauses that pass at once on a clock that moves only inside them.
+class FakeTimeInstalled {
+  public:
+    FakeTimeInstalled() {
+        platform::SetProgramClock(&clock);
+        platform::SetProgramEventPump(&pump);
+    }
+    ~FakeTimeInstalled() {
+        platform::SetProgramEventPump(nullptr);
+        platform::SetProgramClock(nullptr);
+    }
+    FakeTimeInstalled(const FakeTimeInstalled&) = delete;
+    FakeTimeInstalled& operator=(const FakeTimeInstalled&) = delete;
+
+    FakeClock clock;
+    FakePump pump{clock};
+};
+
+// Counts the reseeds, one for each run that starts.
+class CountingRandom final : public platform::RandomSource {
+  public:
+    CountingRandom() { platform::SetProgramRandom(this); }
+    ~CountingRandom() override { platform::SetProgramRandom(nullptr); }
+    CountingRandom(const CountingRandom&) = delete;
+    CountingRandom& operator=(const CountingRandom&) = delete;
+    void ReseedFromClock() override { ++reseeds; }
+    float NextUniform() override { return 0.5f; }
+    int reseeds = 0;
+};
+
+// Runs the action as a pending event of the first pause in which the run
+// shows the status and the count.
+class AtMoment {
+  public:
+    AtMoment(FakePump& pump, Monitor& monitor, QString status, QString count,
+             std::function<void()> action)
+        : pump_(pump),
+          monitor_(monitor),
+          status_(std::move(status)),
+          count_(std::move(count)),
+          action_(std::move(action)) {
+        Arm();
+    }
+
+    bool fired = false;
+
+  private:
+    void Arm() {
+        pump_.pending.push_back([this] {
+            if (fired) return;
+            if (monitor_.BatchTitle->text() != status_ || monitor_.Replaced->text() != count_) {
+                Arm();
+                return;
+            }
+            fired = true;
+            action_();
+        });
+    }
+
+    FakePump& pump_;
+    Monitor& monitor_;
+    QString status_;
+    QString count_;
+    std::function<void()> action_;
+};
+
+// Entries filled in and Proceed clicked, the file chosen in the chooser.
+Monitor& ProceedTo(ProgramUnderTest& program, RecordingDialogs& dialogs, const std::string& path) {
+    dialogs.fileAnswers = {path};
+    Entries& entries = program.Start();
+    FillColumn(&entries, "ACI", {"30"});
+    FillColumn(&entries, "ACO", {"1102"});
+    Click(&entries, "Proceed");
+    Monitor* monitor = screens::Loaded<Monitor>();
+    if (monitor == nullptr) throw std::runtime_error("Monitor was not reached");
+    return *monitor;
+}
+
+// Keeps the order in which the watched controls are shown and hidden.
+class VisibilityLog final : public QObject {
+  public:
+    explicit VisibilityLog(std::initializer_list<QWidget*> watched) {
+        for (QWidget* control : watched) control->installEventFilter(this);
+    }
+    QStringList changes;
+
+  protected:
+    bool eventFilter(QObject* control, QEvent* event) override {
+        if (event->type() == QEvent::Show) changes << "show " + control->objectName();
+        if (event->type() == QEvent::Hide) changes << "hide " + control->objectName();
+        return false;
+    }
+};
+
+}  // namespace
+
+class MonitorRunTest : public QObject {
+    Q_OBJECT
+
+  private:
+    RecordingDialogs dialogs;
+
+  private slots:
+    void init() {
+        dialogs.warnings.clear();
+        dialogs.fileRequests.clear();
+        dialogs.onWarn = nullptr;
+    }
+
+    // Real clock and event pump, the entries typed key by key.
+    void wholeRoadAsAUser() {
+        ProgramUnderTest program;
+        PlansFolder folder;
+        folder.Write(Plan("AC#30", {"LPPT", "EGLL"}, 1) + Plan("AC#30", {"EGLL", "KJFK"}, 2) +
+                     Plan("ac#45", {"EGLL", "LPFR"}, 3) + Plan("AC#99", {"LPPT"}, 4));
+        dialogs.fileAnswers = {folder.Path()};
+        Entries& entries = program.Start();
+        QTest::keyClicks(entries.ACI[0], "30");
+        QTest::keyClicks(entries.ACI[1], "45");
+        QTest::keyClicks(entries.ACO[0], "1102");
+        QTest::keyClicks(entries.ACO[1], "1103");
+        QTest::keyClicks(entries.REG, "lp");
+        Click(&entries, "Proceed");
+        QCOMPARE(dialogs.fileRequests.size(), std::size_t(1));
+        Monitor* monitor = screens::Loaded<Monitor>();
+        QVERIFY(monitor != nullptr);
+        VisibilityLog log({monitor->Label10, monitor->PathVerify, monitor->ReplaceLabel,
+                           monitor->Replaced, monitor->ProgLabel, monitor->ProgInd});
+
+        Click(monitor, "StartBatch");
+
+        QCOMPARE(folder.Read(),
+                 Plan("AC#1102", {"LPPT", "EGLL"}, 1) + Plan("AC#30", {"EGLL", "KJFK"}, 2) +
+                     Plan("AC#1103", {"EGLL", "LPFR"}, 3) + Plan("AC#99", {"LPPT"}, 4));
+        QCOMPARE(monitor->BatchTitle->text(), Saved);
+        QCOMPARE(monitor->Replaced->text(), QString("2"));
+        QCOMPARE(monitor->ProgInd->text(), QString("100%"));
+        QCOMPARE(log.changes, (QStringList{"hide Label10", "hide PathVerify", "show ReplaceLabel",
+                                           "show Replaced", "show ProgLabel", "show ProgInd"}));
+        QVERIFY(dialogs.warnings.empty());
+
+        // Again on the saved file: nothing of aircraft 30 or 45 left to replace.
+        Click(monitor, "StartBatch");
+        QCOMPARE(monitor->BatchTitle->text(), QString("     No Replacement Performed"));
+        QCOMPARE(monitor->Replaced->text(), QString("0"));
+        QCOMPARE(LoadedScreenNames(), QString("Monitor"));
+        QCOMPARE(program.ends, 0);
+    }
+
+    void failureIsToldBeforeTheProgramEnds_data() {
+        QTest::addColumn<bool>("deletedAfterChoosing");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("file deleted after it was chosen")
+            << true << QByteArray::fromStdString(TwoMatches)
+            << QString("Cannot read the flight plans file %1: No such file or directory");
+        QTest::newRow("LF-only line ends")
+            << false << QByteArray("AC#30,N1,50%,WEEK,IFR,09:00:00,10:35:00,250,F,1234,LPPT\n")
+            << QString(
+                   "Cannot use the flight plans file %1: the lines of the file do not end "
+                   "with CR LF");
+    }
+
+    void failureIsToldBeforeTheProgramEnds() {
+        QFETCH(bool, deletedAfterChoosing);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        ProgramUnderTest program;
+        FakeTimeInstalled time;
+        PlansFolder folder;
+        folder.Write(content.toStdString());
+        QPointer<Monitor> monitor(&ProceedTo(program, dialogs, folder.Path()));
+        if (deletedAfterChoosing) std::filesystem::remove(folder.Path());
+        bool screenStoodUnderTheBox = false;
+        dialogs.onWarn = [&] {
+            screenStoodUnderTheBox = screens::IsLoaded(*monitor) && monitor->isVisible();
+        };
+
+        Click(monitor, "StartBatch");
+
+        QCOMPARE(dialogs.warnings.size(), std::size_t(1));
+        QCOMPARE(dialogs.warnings[0].title, std::string("Run Failed"));
+        QCOMPARE(QString::fromStdString(dialogs.warnings[0].prompt),
+                 reason.arg(QString::fromStdString(folder.Path())));
+        QVERIFY(screenStoodUnderTheBox);
+        QVERIFY(screens::detail::LoadedScreens().empty());
+        QVERIFY(!monitor->isVisible());
+        QCOMPARE(program.ends, 1);
+        QCOMPARE(monitor->BatchTitle->text(), Preparing);
+        if (deletedAfterChoosing) {
+            QVERIFY(folder.Names().isEmpty());
+        } else {
+            QCOMPARE(folder.Names(), QStringList{"plans.txt"});
+            QCOMPARE(QByteArray::fromStdString(folder.Read()), content);
+            QVERIFY(!folder.Rewritten());
+        }
+    }
+
+    void startDuringARunStartsNothing() {
+        ProgramUnderTest program;
+        FakeTimeInstalled time;
+        CountingRandom random;
+        PlansFolder folder;
+        folder.Write(TwoMatches);
+        Monitor& monitor = ProceedTo(program, dialogs, folder.Path());
+        const auto startAgain = [&monitor] {
+            Click(&monitor, "StartBatch");
+            QTest::keyClick(&monitor, Qt::Key_Return);
+            QTest::keyClick(monitor.StartBatch, Qt::Key_Return);
+        };
+        AtMoment whilePreparing(time.pump, monitor, Preparing, "0", startAgain);
+        AtMoment afterOneReplacement(time.pump, monitor, InProgress, "1", startAgain);
+        AtMoment beforeTheSave(time.pump, monitor, Saving, "2", startAgain);
+
+        Click(&monitor, "StartBatch");
+
+        QVERIFY(whilePreparing.fired && afterOneReplacement.fired && beforeTheSave.fired);
+        QCOMPARE(random.reseeds, 1);
+        QCOMPARE(folder.Read(), TwoReplaced);
+        QCOMPARE(monitor.BatchTitle->text(), Saved);
+        QCOMPARE(monitor.Replaced->text(), QString("2"));
+        QCOMPARE(LoadedScreenNames(), QString("Monitor"));
+
+        Click(&monitor, "StartBatch");  // the run is over: this one starts
+        QCOMPARE(random.reseeds, 2);
+        QCOMPARE(monitor.BatchTitle->text(), QString("     No Replacement Performed"));
+    }
+
+    void leavingDuringARun_data() {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<bool>("saved");
+        struct Moment {
+            const char* name;
+            QString status;
+            QString count;
+            bool saved;
+        };
+        const Moment moments[] = {{"while preparing", Preparing, "0", false},
+                                  {"after a replacement", InProgress, "1", false},
+                                  {"just before the save", Saving, "2", false},
+                                  {"after the save", Saved, "2", true}};
+        for (const char* move : {"Back", "Exit", "close", "unloaded elsewhere"}) {
+            for (const Moment& moment : moments) {
+                QTest::addRow("%s %s", move, moment.name)
+                    << QString(move) << moment.status << moment.count << moment.saved;
+            }
+        }
+    }
+
+    void leavingDuringARun() {
+        QFETCH(QString, move);
+        QFETCH(QString, status);
+        QFETCH(QString, count);
+        QFETCH(bool, saved);
+        ProgramUnderTest program;
+        FakeTimeInstalled time;
+        PlansFolder folder;
+        folder.Write(TwoMatches);
+        QPointer<Monitor> monitor(&ProceedTo(program, dialogs, folder.Path()));
+        const bool byButton = move != "unloaded elsewhere";
+        bool keptForTheRun = false;
+        AtMoment leave(time.pump, *monitor, status, count, [&] {
+            if (move == "Back") Click(monitor, "BackBatch");
+            if (move == "Exit") Click(monitor, "ExitBatch");
+            if (move == "close") monitor->close();
+            if (!byButton) screens::Unload(*monitor);
+            keptForTheRun = LoadedScreenNames() == "Monitor" && monitor->isVisible();
+        });
+
+        Click(monitor, "StartBatch");
+
+        QVERIFY(leave.fired);
+        QCOMPARE(keptForTheRun, byButton);
+        // The run touched the screen no more once the user left.
+        QVERIFY(!monitor.isNull());
+        QCOMPARE(monitor->BatchTitle->text(), status);
+        QCOMPARE(monitor->Replaced->text(), count);
+        QCOMPARE(folder.Read(), saved ? TwoReplaced : TwoMatches);
+        QCOMPARE(folder.Rewritten(), saved);
+        QCOMPARE(folder.Names(), QStringList{"plans.txt"});
+        QVERIFY(dialogs.warnings.empty());
+        if (move == "Back") {
+            QCOMPARE(LoadedScreenNames(), QString("Entries"));
+            Entries* entries = screens::Loaded<Entries>();
+            QVERIFY(entries->isVisible());
+            QVERIFY(entries->OptionDirect->isChecked());
+            QVERIFY(entries->ACI[0]->text().isEmpty());
+            QCOMPARE(program.ends, 0);
+        } else {
+            QVERIFY(screens::detail::LoadedScreens().empty());
+            QCOMPARE(program.ends, 1);
+        }
+        QVERIFY(!monitor->isVisible());
+        ProgramUnderTest::Settle();
+        QVERIFY(monitor.isNull());
+    }
+};
+
+QTEST_MAIN(MonitorRunTest)
+#include "MonitorRunTest.moc"
