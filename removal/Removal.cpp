@@ -7,18 +7,14 @@
 #include "app/StartModule.h"
 #include "platform/Controls.h"
 #include "platform/ScreenFonts.h"
+#include "platform/ScreenText.h"
 #include "platform/Twips.h"
 #include "resources/Pictures.h"
 
 using platform::AddLabel;
 using platform::GreyableCheckBox;
+using platform::ScreenText;
 using platform::TwipsRect;
-
-namespace {
-
-QString Text(const std::string& bytes) { return QString::fromLatin1(bytes); }
-
-}  // namespace
 
 Removal::Removal()
     : ScreenWindow("Removal", "Flights Percentages / Removal", QSize(640, 478),
@@ -109,7 +105,7 @@ void Removal::BuildLayout() {
 void Removal::Initial() {
     SharedState& state = StartModule();
     PathVerify->setText("Flightplans file: " + QFile::decodeName(state.PlanFilePath.c_str()));
-    AptLabel->setText(state.Region.empty() ? QString("Whole World") : Text(state.Region));
+    AptLabel->setText(state.Region.empty() ? QString("Whole World") : ScreenText(state.Region));
     CheckRegion->SetValue(state.Region.empty() ? GreyableCheckBox::Greyed
                                                : GreyableCheckBox::Checked);
     CheckAircraft->SetValue(state.AciCount == 0 ? GreyableCheckBox::Greyed
@@ -123,25 +119,29 @@ void Removal::Initial() {
         }
         AcString.resize(AcString.size() - 2);
     }
-    ACLabel->setText(state.AciCount == 0 ? QString("All Aircrafts") : Text(AcString));
+    ACLabel->setText(state.AciCount == 0 ? QString("All Aircrafts") : ScreenText(AcString));
 }
 
 void Removal::CheckAircraft_Click() {
     if (StartModule().AciCount == 0) CheckAircraft->SetValue(GreyableCheckBox::Greyed);
-    ACLabel->setText(CheckAircraft->GetValue() == GreyableCheckBox::Checked ? Text(AcString)
+    ACLabel->setText(CheckAircraft->GetValue() == GreyableCheckBox::Checked ? ScreenText(AcString)
                                                                             : "All Aircrafts");
 }
 
 void Removal::CheckRegion_Click() {
     const std::string& region = StartModule().Region;
     if (region.empty()) CheckRegion->SetValue(GreyableCheckBox::Greyed);
-    AptLabel->setText(CheckRegion->GetValue() == GreyableCheckBox::Checked ? Text(region)
+    AptLabel->setText(CheckRegion->GetValue() == GreyableCheckBox::Checked ? ScreenText(region)
                                                                            : "Whole World");
 }
 
 void Removal::Back_Click() {
+    if (Run.Kept([this] { Back_Click(); })) return;
     screens::Unload(*this);
     screens::Show<Entries>().Initial();
 }
 
-void Removal::Exit_Click() { screens::Unload(*this); }
+void Removal::Exit_Click() {
+    if (Run.Kept([this] { Exit_Click(); })) return;
+    screens::Unload(*this);
+}

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "app/ScreenRun.h"
 #include "app/ScreenWindow.h"
 #include "platform/EntryBox.h"
 #include "platform/GreyableCheckBox.h"
@@ -25,6 +26,8 @@ class Removal final : public ScreenWindow {
     // Back and Exit; closing the window is Exit.
     void Back_Click();
     void Exit_Click();
+
+    ScreenRun Run{*this};
 
     // The aircraft entries as typed, for display: "AC# 30, 31".
     std::string AcString;

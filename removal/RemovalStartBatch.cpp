@@ -5,10 +5,8 @@
 
 #include "app/ScreenManager.h"
 #include "app/StartModule.h"
-#include "flightplans/Pause.h"
-#include "flightplans/RunAbandoned.h"
 #include "platform/QtDialogs.h"
-#include "platform/QtEventPump.h"
+#include "platform/ScreenText.h"
 #include "removal/Removal.h"
 #include "removal/RemovalChecks.h"
 #include "removal/RemovalRun.h"
@@ -16,8 +14,7 @@
 namespace {
 
 using platform::GreyableCheckBox;
-
-QString Text(const std::string& bytes) { return QString::fromLatin1(bytes); }
+using platform::ScreenText;
 
 // The screen's labels as the run's display. Its pauses let the screen work;
 // once the user has left the screen during one, the run stops there.
@@ -30,17 +27,18 @@ class ScreenDisplay final : public removal::RemovalDisplay {
         screen_.Replaced->setVisible(shown);
     }
     void SetReplaceLabel(const std::string& caption) override {
-        screen_.ReplaceLabel->setText(Text(caption));
+        screen_.ReplaceLabel->setText(ScreenText(caption));
     }
-    void SetReplaced(const std::string& count) override { screen_.Replaced->setText(Text(count)); }
+    void SetReplaced(const std::string& count) override {
+        screen_.Replaced->setText(ScreenText(count));
+    }
     void SetProgInd(const std::string& progress) override {
-        screen_.ProgInd->setText(Text(progress));
+        screen_.ProgInd->setText(ScreenText(progress));
     }
-    void Pause(double seconds) override {
-        flightplans::Pause(seconds, platform::ProgramClock(), platform::ProgramEventPump());
-        if (!screens::IsLoaded(screen_)) throw flightplans::RunAbandoned{};
+    void Pause(double seconds) override { screen_.Run.Pause(seconds); }
+    void SetTitle(const std::string& status) override {
+        screen_.Title->setText(ScreenText(status));
     }
-    void SetTitle(const std::string& status) override { screen_.Title->setText(Text(status)); }
     void ShowProgressLabels() override {
         screen_.ProgLabel->show();
         screen_.ProgInd->show();
@@ -56,17 +54,6 @@ class ScreenDisplay final : public removal::RemovalDisplay {
 
   private:
     Removal& screen_;
-};
-
-// A click on Start while a run pauses starts nothing.
-bool runUnderWay = false;
-
-class RunUnderWay {
-  public:
-    RunUnderWay() { runUnderWay = true; }
-    ~RunUnderWay() { runUnderWay = false; }
-    RunUnderWay(const RunUnderWay&) = delete;
-    RunUnderWay& operator=(const RunUnderWay&) = delete;
 };
 
 // What the screen holds now; the run reads nothing of it later.
@@ -88,21 +75,20 @@ removal::RemovalRequest RequestFrom(const Removal& screen) {
 }  // namespace
 
 void Removal::StartBatch_Click() {
-    if (runUnderWay) return;
-    const removal::RemovalRequest request = RequestFrom(*this);
-    if (const auto refused = removal::CheckRemovalEntries(request)) {
-        platform::Warn(refused->prompt, refused->title);
-        return;
-    }
-    const RunUnderWay run;
-    ScreenDisplay display(*this);
-    try {
-        StartModule().Region =
-            removal::RunRemoval(request, display, platform::ProgramRandom()).region;
-    } catch (const flightplans::RunAbandoned&) {
-        // The user has moved on; the screen is no longer ours to touch.
-    } catch (const std::exception& error) {  // flightplans::PlanError, or out of memory
-        platform::Warn(error.what(), "Run Failed");
-        screens::Unload(*this);
-    }
+    Run.Go([this] {
+        const removal::RemovalRequest request = RequestFrom(*this);
+        if (const auto refused = removal::CheckRemovalEntries(request)) {
+            platform::Warn(refused->prompt, refused->title);
+            return;
+        }
+        ScreenDisplay display(*this);
+        try {
+            StartModule().Region =
+                removal::RunRemoval(request, display, platform::ProgramRandom()).region;
+        } catch (const std::exception& error) {  // flightplans::PlanError, or out of memory
+            // Told while the screen still stands; the program ends after the run.
+            platform::Warn(error.what(), "Run Failed");
+            Exit_Click();
+        }
+    });
 }

@@ -7,18 +7,18 @@
 #include "app/StartModule.h"
 #include "platform/Controls.h"
 #include "platform/ScreenFonts.h"
+#include "platform/ScreenText.h"
 #include "platform/Twips.h"
 #include "resources/Pictures.h"
 
 using platform::AddLabel;
+using platform::ScreenText;
 using platform::TwipsPoint;
 using platform::TwipsRect;
 
 namespace {
 
 constexpr int RowTwips = 360;
-
-QString Text(const std::string& bytes) { return QString::fromLatin1(bytes); }
 
 }  // namespace
 
@@ -88,15 +88,15 @@ void Monitor::Initial() {
     SharedState& state = StartModule();
     const int aciCount = state.AciCount;
     for (int i = 1; i <= aciCount; ++i) {
-        ACIVerify[i - 1]->setText(Text(state.AciList[i]));
+        ACIVerify[i - 1]->setText(ScreenText(state.AciList[i]));
         state.AciList[i] = "AC#" + state.AciList[i] + ",";
     }
     const int acoCount = state.AcoCount;
     for (int i = 1; i <= acoCount; ++i) {
-        ACOVerify[i - 1]->setText(Text(state.AcoList[i]));
+        ACOVerify[i - 1]->setText(ScreenText(state.AcoList[i]));
         state.AcoList[i] = "AC#" + state.AcoList[i] + ",";
     }
-    REGVerify->setText(state.Region.empty() ? QString("World") : Text(state.Region));
+    REGVerify->setText(state.Region.empty() ? QString("World") : ScreenText(state.Region));
     if (state.Region.empty()) state.CompleteMode = true;
     PartialVerify->setText(state.CompleteMode ? "(Flights containing this region)"
                                               : "(Flights arriving in this region)");
@@ -111,12 +111,12 @@ void Monitor::Initial() {
 }
 
 void Monitor::BackBatch_Click() {
-    if (KeptForRun(&Monitor::BackBatch_Click)) return;
+    if (Run.Kept([this] { BackBatch_Click(); })) return;
     screens::Unload(*this);
     screens::Show<Entries>().Initial();
 }
 
 void Monitor::ExitBatch_Click() {
-    if (KeptForRun(&Monitor::ExitBatch_Click)) return;
+    if (Run.Kept([this] { ExitBatch_Click(); })) return;
     screens::Unload(*this);
 }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "app/ScreenRun.h"
 #include "app/ScreenWindow.h"
 #include "platform/LineShape.h"
 
@@ -24,8 +25,7 @@ class Monitor final : public ScreenWindow {
     void BackBatch_Click();
     void ExitBatch_Click();
 
-    // Back, Exit or the window's close was clicked during the run.
-    bool LeaveRequested() const { return leaveDuringRun_ != nullptr; }
+    ScreenRun Run{*this};
 
     QLabel* BatchTitle = nullptr;  // the run's status line
     std::array<QLabel*, 8> ACIVerify{};
@@ -45,9 +45,4 @@ class Monitor final : public ScreenWindow {
 
   private:
     void BuildLayout();
-    // During a run, keeps the move for the run to make and says so.
-    bool KeptForRun(void (Monitor::*move)());
-
-    bool runGoingOn_ = false;
-    void (Monitor::*leaveDuringRun_)() = nullptr;  // the last one clicked
 };

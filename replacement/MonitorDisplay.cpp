@@ -1,19 +1,12 @@
 #include "replacement/MonitorDisplay.h"
 
-#include "app/ScreenManager.h"
-#include "flightplans/Pause.h"
-#include "flightplans/RunAbandoned.h"
-#include "platform/QtEventPump.h"
+#include "platform/ScreenText.h"
 #include "replacement/Monitor.h"
 
-namespace {
-
-QString Text(const std::string& bytes) { return QString::fromLatin1(bytes); }
-
-}  // namespace
+using platform::ScreenText;
 
 void MonitorDisplay::ShowStatus(const std::string& text) {
-    screen_.BatchTitle->setText(Text(text));
+    screen_.BatchTitle->setText(ScreenText(text));
 }
 
 void MonitorDisplay::ShowRunLabels() {
@@ -26,15 +19,11 @@ void MonitorDisplay::ShowRunLabels() {
 }
 
 void MonitorDisplay::ShowCount(const std::string& digits) {
-    screen_.Replaced->setText(Text(digits));
+    screen_.Replaced->setText(ScreenText(digits));
 }
 
 void MonitorDisplay::ShowProgress(const std::string& percent) {
-    screen_.ProgInd->setText(Text(percent));
+    screen_.ProgInd->setText(ScreenText(percent));
 }
 
-void MonitorDisplay::Pause(double seconds) {
-    flightplans::Pause(seconds, platform::ProgramClock(), platform::ProgramEventPump());
-    // Whatever took the screen away, the run must not touch it again.
-    if (screen_.LeaveRequested() || !screens::IsLoaded(screen_)) throw flightplans::RunAbandoned{};
-}
+void MonitorDisplay::Pause(double seconds) { screen_.Run.Pause(seconds); }

@@ -236,6 +236,9 @@ class RemovalStartTest : public QObject {
             } else {
                 Click(&removal, leave);
             }
+            // The move waits for the run to stop at the end of this pause.
+            QVERIFY(screens::Loaded<Removal>() == &removal);
+            QVERIFY(screens::Loaded<Entries>() == nullptr);
         });
         Click(&removal, "StartBatch");
         QVERIFY(pump.pending.empty());

@@ -1,0 +1,38 @@
+#include "app/ScreenRun.h"
+
+#include <utility>
+
+#include "app/ScreenManager.h"
+#include "flightplans/Pause.h"
+#include "flightplans/RunAbandoned.h"
+#include "platform/QtEventPump.h"
+
+void ScreenRun::Go(const std::function<void()>& body) {
+    if (goingOn_) return;
+    struct GoingOn {
+        bool& flag;
+        explicit GoingOn(bool& f) : flag(f) { flag = true; }
+        ~GoingOn() { flag = false; }
+    };
+    {
+        const GoingOn going(goingOn_);
+        try {
+            body();
+        } catch (const flightplans::RunAbandoned&) {
+            // The move asked for follows.
+        }
+    }
+    const auto move = std::exchange(keptMove_, nullptr);
+    if (move && screens::IsLoaded(screen_)) move();
+}
+
+bool ScreenRun::Kept(std::function<void()> move) {
+    if (!goingOn_) return false;
+    keptMove_ = std::move(move);
+    return true;
+}
+
+void ScreenRun::Pause(double seconds) {
+    flightplans::Pause(seconds, platform::ProgramClock(), platform::ProgramEventPump());
+    if (keptMove_ || !screens::IsLoaded(screen_)) throw flightplans::RunAbandoned{};
+}
