@@ -21,6 +21,9 @@ ScreenWindow::ScreenWindow(const char* name, const char* caption, QSize clientAr
 
 void ScreenWindow::SetDefaultButton(QPushButton* button) {
     defaultButton_ = button;
+    // Outside a dialog Qt drops the default look of an auto-default button
+    // as the focus leaves it; Enter on the button itself still presses it.
+    button->setAutoDefault(false);
     button->setDefault(true);
 }
 

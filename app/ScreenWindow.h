@@ -14,8 +14,9 @@ class ScreenWindow : public QWidget {
     ScreenWindow(const char* name, const char* caption, QSize clientArea,
                  const QString& backgroundPicture);
 
-    // Enter presses this button, unless a command button has the focus
-    // (which Enter then presses instead).
+    // Enter presses this button, unless another command button has the
+    // focus (which Enter then presses instead). It keeps its default look
+    // wherever the focus is.
     void SetDefaultButton(QPushButton* button);
 
     // Runs, as a handler, when the user closes the window.

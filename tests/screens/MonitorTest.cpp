@@ -176,6 +176,19 @@ class MonitorTest : public QObject {
         QCOMPARE(TabVisits(3), (QStringList{"ExitBatch", "BackBatch", "StartBatch"}));
     }
 
+    void startKeepsItsDefaultLookWhereverTheFocusIs() {
+        ProgramUnderTest program;
+        StartModule().PlanFilePath = "/tmp/plans.txt";
+        Monitor& monitor = ProceedWith(program, {"30"}, {"1102"}, "", false, false);
+        monitor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&monitor));
+        for (int step = 0; step < 4; ++step) {
+            QVERIFY2(monitor.StartBatch->isDefault(),
+                     qPrintable("focus on " + QApplication::focusWidget()->objectName()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+    }
+
     void enterPressesStartUnlessAnotherButtonHasTheFocus() {
         ProgramUnderTest program;
         // Start runs for real: on an empty file it replaces nothing.

@@ -190,6 +190,18 @@ class RemovalTest : public QObject {
                                             "Back", "StartBatch", "CheckRegion"}));
     }
 
+    void startKeepsItsDefaultLookWhereverTheFocusIs() {
+        ProgramUnderTest program;
+        Removal& removal = RemovalWith(program, {"30"}, "LP");
+        removal.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&removal));
+        for (int step = 0; step < 9; ++step) {
+            QVERIFY2(removal.StartBatch->isDefault(),
+                     qPrintable("focus on " + QApplication::focusWidget()->objectName()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+    }
+
     void enterPressesStartUnlessAnotherButtonHasTheFocus() {
         ProgramUnderTest program;
         Removal& removal = RemovalWith(program, {"30"}, "LP");
