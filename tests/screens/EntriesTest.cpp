@@ -9,10 +9,14 @@
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/ScreenTesting.h"
 
+using testing_support::AddFixedTextRows;
 using testing_support::Click;
+using testing_support::CompareFixedText;
 using testing_support::FillColumn;
 using testing_support::Find;
+using testing_support::FixedText;
 using testing_support::LoadedScreenNames;
+using testing_support::NamesWithTooltips;
 using testing_support::ProgramUnderTest;
 using testing_support::RecordingDialogs;
 using testing_support::TabVisits;
@@ -36,6 +40,36 @@ QStringList Warnings(const RecordingDialogs& dialogs) {
 }
 
 const QList<int> StraightLines{0, 9, 18, 27, 36, 45, 54, 63};
+
+// The typos are the program's own texts.
+const std::vector<FixedText> EntriesTexts = {
+    {"Title", "Aircrafts and Region", ""},
+    {"ACILabel", "Enter the aircraft(s) to be replaced", ""},
+    {"ACOLabel", "Enter replacement aircraft(s)", ""},
+    {"ACIExample", "Example: 30 for AC#30", ""},
+    {"ACOExample", "Example: 1102 for AC#1102", ""},
+    {"REGLabel", "Enter ICAO code or its begining", ""},
+    {"REGExample",
+     "Example: LPPT for Lisbon, LP for Portugal, L for southern Europe, etc. (No entry for the "
+     "whole world)",
+     ""},
+    {"RandomLabel", "Select the replacement mode:", ""},
+    {"OptionDirect", "Direct",
+     "Each aircraft in the \"to be replaced\" column is replaced by one specific aircraft in the "
+     "\"replacement\" column"},
+    {"OptionRandom", "Random",
+     "Each aircraft in the \"to be replaced\" column is randomly replaced by one aircraft in the "
+     "\"replacement\" column"},
+    {"OptionComplete", "Complete",
+     "Each aircarft in the \"to be replaced\" column is replaced in all flightplans containing "
+     "the entered region"},
+    {"OptionPartial", "Partial",
+     "Each aircarft in the \"to be replaced\" column is replaced in all flightplans with "
+     "arrivals in the entered region"},
+    {"FlightRemoval", "Removal", "Proceed to removal window"},
+    {"Proceed", "Proceed", "Proceed to verification window for replacements"},
+    {"Exit", "Exit", "Exit program"},
+};
 
 }  // namespace
 
@@ -70,6 +104,18 @@ class EntriesTest : public QObject {
         QCOMPARE(state.AcoCount, 0);
         QVERIFY(state.Region.empty());
         QVERIFY(state.PlanFilePath.empty());
+    }
+
+    void fixedTextsAndTooltips_data() { AddFixedTextRows(EntriesTexts); }
+
+    void fixedTextsAndTooltips() {
+        ProgramUnderTest program;
+        CompareFixedText(&program.Start());
+    }
+
+    void noOtherControlHasATooltip() {
+        ProgramUnderTest program;
+        QCOMPARE(NamesWithTooltips(&program.Start()), NamesWithTooltips(EntriesTexts));
     }
 
     void isCentredOnTheScreen() {

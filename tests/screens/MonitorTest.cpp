@@ -9,9 +9,13 @@
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/ScreenTesting.h"
 
+using testing_support::AddFixedTextRows;
 using testing_support::Caption;
 using testing_support::Click;
+using testing_support::CompareFixedText;
 using testing_support::FillColumn;
+using testing_support::FixedText;
+using testing_support::NamesWithTooltips;
 using testing_support::ProgramUnderTest;
 using testing_support::RecordingDialogs;
 using testing_support::TabVisits;
@@ -34,6 +38,21 @@ Monitor& ProceedWith(ProgramUnderTest& program, const QStringList& aci, const QS
     if (monitor == nullptr) throw std::runtime_error("Monitor was not reached");
     return *monitor;
 }
+
+// As loaded, before Monitor.Initial fills it; no control has a tooltip.
+const std::vector<FixedText> MonitorTexts = {
+    {"BatchTitle", "Batch Replacement Verification", ""},
+    {"Label6", "Aircraft(s) to be Replaced", ""},
+    {"Label7", "Replacement Aircraft(s)", ""},
+    {"Label9", "Region of Replacement:", ""},
+    {"PartialVerify", "Replacement mode", ""},
+    {"Label10", "FlightPlans File:", ""},
+    {"ReplaceLabel", "Number Replaced:", ""},
+    {"ProgLabel", "Progress:", ""},
+    {"StartBatch", "Start", ""},
+    {"ExitBatch", "Exit", ""},
+    {"BackBatch", "Back", ""},
+};
 
 QStringList Captions(const std::array<QLabel*, 8>& labels) {
     QStringList captions;
@@ -130,6 +149,18 @@ class MonitorTest : public QObject {
         QCOMPARE(monitor.PartialVerify->text(), scopeCaption);
         QCOMPARE(state.CompleteMode, complete);
         QCOMPARE(monitor.PathVerify->text(), QString("/tmp/plans.txt"));
+    }
+
+    void fixedTextsAndTooltips_data() { AddFixedTextRows(MonitorTexts); }
+
+    void fixedTextsAndTooltips() {
+        Monitor monitor;
+        CompareFixedText(&monitor);
+    }
+
+    void noControlHasATooltip() {
+        Monitor monitor;
+        QCOMPARE(NamesWithTooltips(&monitor), QStringList());
     }
 
     void countOfNoneShowsNothing() {

@@ -9,15 +9,45 @@
 #include "tests/support/ScreenTesting.h"
 
 using platform::GreyableCheckBox;
+using testing_support::AddFixedTextRows;
 using testing_support::Caption;
 using testing_support::Click;
+using testing_support::CompareFixedText;
 using testing_support::FillColumn;
+using testing_support::FixedText;
+using testing_support::NamesWithTooltips;
 using testing_support::ProgramUnderTest;
 using testing_support::RecordingDialogs;
 using testing_support::TabVisits;
 using testing_support::Type;
 
 namespace {
+
+// As loaded, before Removal.Initial fills it.
+const std::vector<FixedText> RemovalTexts = {
+    {"Title", "Flights Percentages and Removal", ""},
+    {"CheckAircraft", "", ""},
+    {"Label1", "Flightplans containing the following aircraft(s):", ""},
+    {"CheckRegion", "", ""},
+    {"Label2", "Flightplans containing the following region:", ""},
+    {"AptLabel", "Whole World", ""},
+    {"OptionRemove", "", ""},
+    {"Label3", "Remove flightplans", "Remove all flightplans meeting the above criteria"},
+    {"OptionPercent", "", ""},
+    {"Label4", "Set percentage around:",
+     "Set flight percentage around the entered value (in flightplans meeting the above "
+     "criteria)"},
+    {"Label7", "}", ""},
+    {"Label6", "%", ""},
+    {"OptionFix", "", ""},
+    {"Label5", "Fix percentage at:",
+     "Fix flight percentage at the entered value (in flightplans meeting the above criteria)"},
+    {"ReplaceLabel", "Flightplans removed:", ""},
+    {"StartBatch", "Start", ""},
+    {"Exit", "Exit", ""},
+    {"Back", "Back", ""},
+    {"ProgLabel", "Progress:", ""},
+};
 
 Removal& RemovalWith(ProgramUnderTest& program, const QStringList& aci, const QString& region) {
     StartModule().PlanFilePath = "/tmp/plans.txt";
@@ -88,6 +118,18 @@ class RemovalTest : public QObject {
             QCOMPARE(QString::fromStdString(state.AciList[i + 1]), keys[i]);
         }
         QCOMPARE(Caption(&removal, "PathVerify"), std::string("Flightplans file: /tmp/plans.txt"));
+    }
+
+    void fixedTextsAndTooltips_data() { AddFixedTextRows(RemovalTexts); }
+
+    void fixedTextsAndTooltips() {
+        Removal removal;
+        CompareFixedText(&removal);
+    }
+
+    void noOtherControlHasATooltip() {
+        Removal removal;
+        QCOMPARE(NamesWithTooltips(&removal), NamesWithTooltips(RemovalTexts));
     }
 
     void emptyPathShowsTheLeadAlone() {

@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/Entries.h"
 #include "app/Main.h"
@@ -34,6 +36,63 @@ inline void Type(QWidget* screen, const QString& name, const QString& text) {
 
 inline std::string Caption(QWidget* screen, const QString& name) {
     return Find<QLabel>(screen, name)->text().toStdString();
+}
+
+// A control's fixed caption and its tooltip as the screen is loaded; an
+// empty tooltip means the control has none.
+struct FixedText {
+    const char* control;
+    const char* caption;
+    const char* tooltip;
+};
+
+// One row a control, named after it.
+inline void AddFixedTextRows(const std::vector<FixedText>& table) {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("tooltip");
+    for (const FixedText& row : table) {
+        QTest::newRow(row.control)
+            << QString(row.control) << QString(row.caption) << QString(row.tooltip);
+    }
+}
+
+// The current row of a FixedText table against the screen: the caption and
+// the tooltip character by character, and nothing lying over a control with
+// a tooltip to take the mouse from it.
+inline void CompareFixedText(QWidget* screen) {
+    QFETCH(QString, control);
+    QFETCH(QString, caption);
+    QFETCH(QString, tooltip);
+    QWidget* widget = Find(screen, control);
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        QCOMPARE(label->text(), caption);
+    } else {
+        QCOMPARE(Find<QAbstractButton>(screen, control)->text(), caption);
+    }
+    QCOMPARE(widget->toolTip(), tooltip);
+    if (!tooltip.isEmpty()) {
+        QCOMPARE(screen->childAt(widget->mapTo(screen, widget->rect().center())), widget);
+    }
+}
+
+// The names of the controls that have a tooltip: on the screen, or by a
+// table.
+inline QStringList NamesWithTooltips(const QWidget* screen) {
+    QStringList names;
+    for (const QWidget* control : screen->findChildren<QWidget*>()) {
+        if (!control->toolTip().isEmpty()) names << control->objectName();
+    }
+    names.sort();
+    return names;
+}
+inline QStringList NamesWithTooltips(const std::vector<FixedText>& table) {
+    QStringList names;
+    for (const FixedText& row : table) {
+        if (*row.tooltip != '\0') names << row.control;
+    }
+    names.sort();
+    return names;
 }
 
 // Types the entries into the boxes of a column of Entries, from its first box.
