@@ -9,9 +9,21 @@
 
 namespace platform {
 
+namespace {
+
+// A run's failure reason holds the path, and the system's words, as the
+// file system spells them; the program's own texts are plain ASCII.
+QString BoxText(const std::string& text) {
+    return QFile::decodeName(QByteArray::fromStdString(text));
+}
+
+}  // namespace
+
 void QtDialogs::Warn(const std::string& prompt, const std::string& title) {
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title),
-                    QString::fromStdString(prompt), QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Warning, BoxText(title), BoxText(prompt), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    // A path may hold what would read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
