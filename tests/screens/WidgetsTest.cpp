@@ -34,6 +34,66 @@ const QString TypicalPath =
     "C:\\Program Files\\Microsoft Games\\Flight Simulator 9\\Scenery\\World\\scenery\\"
     "Traffic Europe Summer.txt";
 
+// Empty when the label's text fits inside its borders, else what it needs.
+QString Overflow(const QLabel* label) {
+    const QRect room = label->contentsRect();
+    const QRect needed = label->fontMetrics().boundingRect(
+        room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
+    if (room.contains(needed) || label->text().isEmpty()) return {};
+    return QString("%1 needs %2x%3 for \"%4\"")
+        .arg(label->objectName())
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(label->text());
+}
+
+struct WrittenText {
+    QString label;
+    QString text;
+};
+
+// Both runs' status lines, with the blanks that centre them.
+const QStringList SharedStatusLines = {
+    "   Preparing FlightPlan File", "       Saving FlightPlans...", "           FlightPlans Saved"};
+
+std::vector<WrittenText> MonitorWrites() {
+    std::vector<WrittenText> written = {
+        {"REGVerify", "LPPT"},
+        {"PathVerify", TypicalPath},
+        {"PartialVerify", "(Flights containing this region)"},
+        {"PartialVerify", "(Flights arriving in this region)"},
+        {"Replaced", "32767"},
+        {"ProgInd", "100%"},
+        {"BatchTitle", "Batch Replacement in Progress"},
+        {"BatchTitle", "     No Replacement Performed"},
+    };
+    for (const QString& status : SharedStatusLines) written.push_back({"BatchTitle", status});
+    for (int i = 0; i < 8; ++i) {
+        written.push_back({QString("ACIVerify%1").arg(i), "9999"});
+        written.push_back({QString("ACOVerify%1").arg(i), "9999"});
+    }
+    return written;
+}
+
+std::vector<WrittenText> RemovalWrites() {
+    std::vector<WrittenText> written = {
+        {"ACLabel", "AC# 9999, 9999, 9999, 9999, 9999, 9999, 9999, 9999"},
+        {"ACLabel", "All Aircrafts"},
+        {"AptLabel", "LPPT"},
+        {"PathVerify", "Flightplans file: " + TypicalPath},
+        {"PathVerify", "Flightplans file saved as: " + TypicalPath},
+        {"PathVerifyR", "Removed flightplans saved as: " + TypicalPath.chopped(4) + ".rem"},
+        {"ReplaceLabel", "Flightplans modified:"},
+        {"Replaced", "32767"},
+        {"ProgInd", "100%"},
+        {"Title", "Batch Removal in Progress"},
+        {"Title", "Batch Modification in Progress"},
+        {"Title", "     No Flightplans Affected"},
+    };
+    for (const QString& status : SharedStatusLines) written.push_back({"Title", status});
+    return written;
+}
+
 }  // namespace
 
 class WidgetsTest : public QObject {
@@ -136,38 +196,26 @@ class WidgetsTest : public QObject {
         QTest::newRow("Removal") << "Removal";
     }
 
-    // Also the longest texts a visit or a run writes into them.
+    // As loaded, and with each of the longest texts a visit or a run writes.
     void textsFitTheirControls() {
         QFETCH(QString, screen);
         std::unique_ptr<QWidget> window;
+        std::vector<WrittenText> written;
         if (screen == "Entries") window = std::make_unique<Entries>();
         if (screen == "Monitor") {
-            auto monitor = std::make_unique<Monitor>();
-            monitor->REGVerify->setText("LPPT");
-            monitor->PathVerify->setText(TypicalPath);
-            monitor->PartialVerify->setText("(Flights containing this region)");
-            monitor->Replaced->setText("32767");
-            monitor->ProgInd->setText("100%");
-            for (QLabel* label : monitor->ACIVerify) label->setText("9999");
-            window = std::move(monitor);
+            window = std::make_unique<Monitor>();
+            written = MonitorWrites();
         }
         if (screen == "Removal") {
-            auto removal = std::make_unique<Removal>();
-            removal->ACLabel->setText("AC# 9999, 9999, 9999, 9999");
-            removal->AptLabel->setText("LPPT");
-            removal->PathVerify->setText("Flightplans file: " + TypicalPath);
-            removal->Replaced->setText("32767");
-            removal->ProgInd->setText("100%");
-            window = std::move(removal);
+            window = std::make_unique<Removal>();
+            written = RemovalWrites();
         }
-        for (const QLabel* label : window->findChildren<QLabel*>()) {
-            const QRect room = label->contentsRect();
-            const QRect needed = label->fontMetrics().boundingRect(
-                room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
-                label->text());
-            QVERIFY2(room.contains(needed) || label->text().isEmpty(),
-                     qPrintable(label->objectName() + " needs " + QString::number(needed.width()) +
-                                "x" + QString::number(needed.height())));
+        QStringList unfit;
+        for (const QLabel* label : window->findChildren<QLabel*>()) unfit << Overflow(label);
+        for (const WrittenText& write : written) {
+            auto* label = testing_support::Find<QLabel>(window.get(), write.label);
+            label->setText(write.text);
+            unfit << Overflow(label);
         }
         for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
             if (button->text().isEmpty()) continue;
@@ -180,8 +228,10 @@ class WidgetsTest : public QObject {
                            ->subElementRect(QStyle::SE_RadioButtonContents, &style, option)
                            .width();
             }
-            QVERIFY2(needed <= room, qPrintable(button->objectName()));
+            if (needed > room) unfit << button->objectName();
         }
+        unfit.removeAll(QString());
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join("; ")));
     }
 };
 
