@@ -24,7 +24,7 @@ class SilentDisplay final : public replacement::ReplacementDisplay {
   public:
     void ShowStatus(const std::string&) override {}
     void ShowRunLabels() override {}
-    void ShowCount(const std::string&) override {}
+    void ShowCount(std::int64_t) override {}
     void ShowProgress(const std::string&) override {}
     void Pause(double) override {}
 };
@@ -42,7 +42,7 @@ class PausingDisplay final : public replacement::ReplacementDisplay {
   public:
     void ShowStatus(const std::string&) override {}
     void ShowRunLabels() override {}
-    void ShowCount(const std::string&) override {}
+    void ShowCount(std::int64_t) override {}
     void ShowProgress(const std::string&) override {}
     void Pause(double seconds) override {
         const auto start = std::chrono::steady_clock::now();

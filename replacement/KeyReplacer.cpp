@@ -43,7 +43,6 @@ void KeyReplacer::PassInPlace(std::string& block,
         block.replace(lineStart, oldKey_.size(), chooseKey());
         replaced();
     });
-    if (block.capacity() > block.size()) block.shrink_to_fit();
 }
 
 // The block as it stands is edited_ followed by rest, which begins at
@@ -83,10 +82,9 @@ void KeyReplacer::Pass(std::string& block, const std::function<const std::string
         replaced();
     }
     if (restStart == 0) return;
-    std::string result;
-    result.reserve(edited_.size() + whole.size() - restStart);
-    result.append(edited_).append(whole.substr(restStart));
-    block = std::move(result);
+    // The two buffers trade places, so that neither is made anew per pass.
+    edited_.append(whole.substr(restStart));
+    block.swap(edited_);
 }
 
 }  // namespace replacement

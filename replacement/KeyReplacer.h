@@ -18,7 +18,8 @@ class KeyReplacer {
                 bool completeScope);
 
     // chooseKey gives the key to write at a match, replaced is told after the
-    // edit; when either throws, the block is left part edited.
+    // edit; when either throws, the block is left part edited. The block may
+    // come back with room to spare: it is the run's working copy.
     void Pass(std::string& block, const std::function<const std::string&()>& chooseKey,
               const std::function<void()>& replaced);
 

@@ -18,8 +18,8 @@ void MonitorDisplay::ShowRunLabels() {
     }
 }
 
-void MonitorDisplay::ShowCount(const std::string& digits) {
-    screen_.Replaced->setText(ScreenText(digits));
+void MonitorDisplay::ShowCount(std::int64_t count) {
+    screen_.Replaced->setText(QString::number(count));
 }
 
 void MonitorDisplay::ShowProgress(const std::string& percent) {

@@ -13,7 +13,7 @@ class MonitorDisplay final : public replacement::ReplacementDisplay {
 
     void ShowStatus(const std::string& text) override;
     void ShowRunLabels() override;
-    void ShowCount(const std::string& digits) override;
+    void ShowCount(std::int64_t count) override;
     void ShowProgress(const std::string& percent) override;
     void Pause(double seconds) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace replacement {
@@ -16,7 +17,7 @@ class ReplacementDisplay {
     // starts: the path's label and text hidden, then the count's label,
     // the count, the progress label and the progress shown, in that order.
     virtual void ShowRunLabels() = 0;
-    virtual void ShowCount(const std::string& digits) = 0;
+    virtual void ShowCount(std::int64_t count) = 0;  // in decimal digits, no blank
     virtual void ShowProgress(const std::string& percent) = 0;
     // Waits the given seconds while the user interface handles what is
     // pending. Throws flightplans::RunAbandoned when the user left the

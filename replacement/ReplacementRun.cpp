@@ -39,7 +39,7 @@ std::int64_t Run(const ReplacementRequest& request, ReplacementDisplay& display,
     display.ShowStatus("   Preparing FlightPlan File");
     display.ShowRunLabels();
     std::int64_t count = 0;
-    display.ShowCount("0");
+    display.ShowCount(0);
     display.ShowProgress("0%");
     display.Pause(StartPause);
 
@@ -48,23 +48,47 @@ std::int64_t Run(const ReplacementRequest& request, ReplacementDisplay& display,
     display.ShowStatus("Batch Replacement in Progress");
     display.Pause(StepPause);
 
+    // Each block takes the passes of all aircraft at once, while it is in the
+    // cache, at the first aircraft's step over it: a pass reads only its own
+    // block as the earlier passes left it, so the text comes out the same.
+    // The count, the progress and the pauses still follow aircraft after
+    // aircraft, block after block.
     const std::size_t aircraftCount = request.replacedKeys.size();
+    std::vector<std::vector<std::string>> newKeys;
+    std::vector<KeyReplacer> replacers;
+    for (std::size_t j = 0; j < aircraftCount; ++j) {
+        newKeys.push_back(request.directMode ? std::vector<std::string>{request.replacementKeys[j]}
+                                             : request.replacementKeys);
+        replacers.emplace_back(request.replacedKeys[j], newKeys.back(), request.region,
+                               request.completeMode);
+    }
+    std::vector<std::vector<std::int64_t>> madeIn(aircraftCount,
+                                                  std::vector<std::int64_t>(blocks.size()));
+    std::string work;
+    const auto passAllAircraft = [&](std::size_t k) {
+        work.assign(blocks[k]);
+        bool changed = false;
+        for (std::size_t j = 0; j < aircraftCount; ++j) {
+            const auto chooseKey = [&]() -> const std::string& {
+                return request.directMode ? newKeys[j].front()
+                                          : DrawReplacement(newKeys[j], random);
+            };
+            replacers[j].Pass(work, chooseKey, [&] {
+                ++madeIn[j][k];
+                changed = true;
+            });
+        }
+        // Stored at its exact size: the blocks are all the run keeps.
+        if (changed) blocks[k] = std::string(work);
+    };
     for (std::size_t j = 1; j <= aircraftCount; ++j) {
-        const std::vector<std::string> newKeys =
-            request.directMode ? std::vector<std::string>{request.replacementKeys[j - 1]}
-                               : request.replacementKeys;
-        KeyReplacer replacer(request.replacedKeys[j - 1], newKeys, request.region,
-                             request.completeMode);
-        const auto chooseKey = [&]() -> const std::string& {
-            return request.directMode ? newKeys.front() : DrawReplacement(newKeys, random);
-        };
-        const auto replaced = [&] {
-            ++count;
-            display.ShowCount(std::to_string(count));
-            display.Pause(StepPause);
-        };
         for (std::size_t k = 1; k <= blocks.size(); ++k) {
-            replacer.Pass(blocks[k - 1], chooseKey, replaced);
+            if (j == 1) passAllAircraft(k - 1);
+            for (std::int64_t made = 0; made < madeIn[j - 1][k - 1]; ++made) {
+                ++count;
+                display.ShowCount(count);
+                display.Pause(StepPause);
+            }
             display.ShowProgress(ProgressText(k, blocks.size(), j, aircraftCount));
             display.Pause(StepPause);
         }

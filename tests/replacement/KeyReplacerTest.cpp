@@ -63,10 +63,6 @@ TEST(KeyReplacerTest, GivesWhatTheEditInPlaceGives) {
             << "block: " << block << " region " << region << " complete " << complete;
         ASSERT_EQ(replaced, expectedCount);
         ASSERT_EQ(chosen, expectedCount);
-        // Blocks are kept at their size (short strings keep a minimum room).
-        if (edited.size() > 30) {
-            ASSERT_EQ(edited.capacity(), edited.size());
-        }
     }
 }
 

@@ -26,7 +26,8 @@ class RecordingDisplay final : public ReplacementDisplay {
   public:
     void ShowStatus(const std::string& text) override { events.push_back("status:" + text); }
     void ShowRunLabels() override { events.push_back("labels"); }
-    void ShowCount(const std::string& digits) override {
+    void ShowCount(std::int64_t count) override {
+        const std::string digits = std::to_string(count);
         lastCount = digits;
         if (onCount) onCount();
         if (recordCounts) events.push_back("count:" + digits);
