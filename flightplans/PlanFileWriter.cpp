@@ -76,11 +76,13 @@ StagedFile::StagedFile(const std::string& targetPath, std::span<const std::strin
     // permission, so the owner's write bit is asked as well.
     struct stat info {};
     mode_t keptMode = 0;
+    placePath_ = targetPath_;
     if (fileSystem_->Stat(targetPath_, info) == 0) {
         if ((info.st_mode & S_IWUSR) == 0 || fileSystem_->Access(targetPath_, W_OK) != 0) {
             Fail("the file is read-only");
         }
         keptMode = info.st_mode & 07777;
+        placePath_ = platform::ResolvedPath(targetPath_);
     } else if (errno == ENOENT) {
         targetAbsent_ = true;
     } else {
@@ -97,6 +99,7 @@ StagedFile::StagedFile(const std::string& targetPath, std::span<const std::strin
 StagedFile::StagedFile(StagedFile&& other) noexcept
     : fileSystem_(other.fileSystem_),
       targetPath_(std::move(other.targetPath_)),
+      placePath_(std::move(other.placePath_)),
       label_(std::move(other.label_)),
       tempPath_(std::move(other.tempPath_)),
       targetAbsent_(other.targetAbsent_),
@@ -110,7 +113,7 @@ StagedFile::~StagedFile() {
 
 int StagedFile::CreateTemporary(mode_t mode) {
     for (int attempt = 0; attempt < TemporaryNameTries; ++attempt) {
-        tempPath_ = TemporaryNameBeside(targetPath_);
+        tempPath_ = TemporaryNameBeside(placePath_);
         const int fd = fileSystem_->CreateNew(tempPath_, mode);
         if (fd >= 0) {
             pending_ = true;
@@ -165,11 +168,11 @@ void StagedFile::Abandon(const std::string& reason) {
 }
 
 void StagedFile::Commit() {
-    if (fileSystem_->Rename(tempPath_, targetPath_) != 0) Abandon(std::strerror(errno));
+    if (fileSystem_->Rename(tempPath_, placePath_) != 0) Abandon(std::strerror(errno));
     pending_ = false;
     // From here on the new content is the file's; only its durability is open.
     int error = 0;
-    const int folder = fileSystem_->OpenFolder(FolderOf(targetPath_));
+    const int folder = fileSystem_->OpenFolder(FolderOf(placePath_));
     if (folder < 0) {
         error = errno;
     } else {

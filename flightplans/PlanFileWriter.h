@@ -46,6 +46,7 @@ class StagedFile {
 
     platform::FileSystem* fileSystem_;
     std::string targetPath_;
+    std::string placePath_;  // the file itself, when the target is a link to it
     std::string label_;
     std::string tempPath_;
     bool targetAbsent_ = false;

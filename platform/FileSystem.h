@@ -45,6 +45,10 @@ class PosixFileSystem final : public FileSystem {
     int Unlink(const std::string& path) override;
 };
 
+// The file a path names, through any links; the path itself when it cannot
+// be resolved. Saving there keeps a link to the flight plans file a link.
+std::string ResolvedPath(const std::string& path);
+
 // The program's file system: the POSIX one unless a test installs another.
 FileSystem& ProgramFileSystem();
 void SetProgramFileSystem(FileSystem* fileSystem);  // nullptr restores the POSIX one

@@ -1,6 +1,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstdlib>
+
 #include "platform/FileSystem.h"
 
 namespace platform {
@@ -38,6 +41,11 @@ int PosixFileSystem::OpenFolder(const std::string& path) {
 int PosixFileSystem::Sync(int fd) { return ::fsync(fd); }
 
 int PosixFileSystem::Unlink(const std::string& path) { return ::unlink(path.c_str()); }
+
+std::string ResolvedPath(const std::string& path) {
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+}
 
 namespace {
 FileSystem* installedFileSystem = nullptr;

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "platform/QtEventPump.h"
 
@@ -26,6 +27,19 @@ TEST(QtEventPumpTest, AnEventArrivingDuringTheWaitIsHandled) {
     QtEventPump pump;
     for (int i = 0; i < 50 && handled == 0; ++i) pump.HandlePendingEvents(0.01);
     EXPECT_EQ(handled, 1);
+}
+
+TEST(QtEventPumpTest, AHandlerRunHereUsesUpItsPartOfTheWait) {
+    // Waiting the whole allowance again after a slow handler would make the
+    // pause around it longer by the handler's time.
+    QTimer::singleShot(0, [] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
+    QtEventPump pump;
+    const auto start = std::chrono::steady_clock::now();
+    pump.HandlePendingEvents(0.5);
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(wall, 0.4);
+    EXPECT_LT(wall, 0.75);
 }
 
 TEST(QtEventPumpTest, WaitsWithoutKeepingTheProcessorBusy) {

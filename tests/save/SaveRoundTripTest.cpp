@@ -111,5 +111,22 @@ TEST(StagedFileTest, NothingChangesUntilCommitAndDestroyingDiscards) {
     EXPECT_EQ(StrayTemporaries(folder.Root()), std::vector<std::string>{});
 }
 
+TEST(SaveThroughLinkTest, TheFileALinkNamesTakesTheNewContentAndTheLinkStays) {
+    // Traffic folders are often linked into the simulator's own tree: the
+    // file the simulator reads must be the one that changes.
+    SaveFolder folder;
+    std::filesystem::create_directory(folder.Root() / "real");
+    std::filesystem::create_directory(folder.Root() / "linked");
+    const std::string real = folder.Path("real/plans.txt");
+    const std::string link = folder.Path("linked/plans.txt");
+    WriteBytes(real, "AC#30,old\r\n");
+    std::filesystem::create_symlink("../real/plans.txt", link);
+    WritePlanFile({"AC#31,new\r\n"}, link);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(real), "AC#31,new\r\n");
+    EXPECT_TRUE(StrayTemporaries(folder.Root() / "real").empty());
+    EXPECT_TRUE(StrayTemporaries(folder.Root() / "linked").empty());
+}
+
 }  // namespace
 }  // namespace save_tests
