@@ -44,8 +44,7 @@ std::vector<std::string> AircraftKeys(const BenchOptions& options) {
 RemovalRequest RequestFor(const BenchOptions& options, bool byAircraft, bool removing) {
     RemovalRequest request;
     request.planFilePath = options.Value("file");
-    request.region = options.ValueOr("region", "");
-    request.checkRegion = !request.region.empty() && !options.Has("no-region");
+    request.checkRegion = !options.ValueOr("region", "").empty() && !options.Has("no-region");
     request.checkAircraft = byAircraft;
     if (byAircraft) request.keys = AircraftKeys(options);
     if (removing) {
@@ -68,10 +67,11 @@ int Timed(const BenchOptions& options, bool byAircraft, bool removing) {
     // The bytes read and scanned: the file as it was before the run.
     const double megabytes =
         static_cast<double>(std::filesystem::file_size(request.planFilePath)) / 1e6;
+    std::string region = options.ValueOr("region", "");
     UnseenDisplay display;
     const auto start = std::chrono::steady_clock::now();
     const removal::RemovalOutcome outcome =
-        removal::RunRemoval(request, display, platform::ProgramRandom());
+        removal::RunRemoval(request, region, display, platform::ProgramRandom());
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     std::cout << "count: " << outcome.count << "\n"
               << (removing ? "removed: " : "changed: ") << outcome.changed << "\n";

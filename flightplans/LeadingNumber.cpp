@@ -1,6 +1,7 @@
 #include "flightplans/LeadingNumber.h"
 
 #include <charconv>
+#include <limits>
 #include <string>
 
 namespace flightplans {
@@ -40,7 +41,16 @@ double LeadingNumber(std::string_view text) {
     const char* first = number.data();
     if (*first == '+') ++first;
     double value = 0.0;
-    std::from_chars(first, number.data() + number.size(), value);
+    const auto [end, error] = std::from_chars(first, number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Beyond double precision: too large is infinite, too small is zero,
+        // as strtod gives them; never a plain 0 for a huge number.
+        const std::string_view digits(first, static_cast<std::size_t>(end - first));
+        const std::string_view whole = digits.substr(0, digits.find('.'));
+        const bool huge = whole.find_first_of("123456789") != std::string_view::npos;
+        value = huge ? std::numeric_limits<double>::infinity() : 0.0;
+        if (*first == '-') value = -value;
+    }
     return value;
 }
 

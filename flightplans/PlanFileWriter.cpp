@@ -103,7 +103,8 @@ StagedFile::StagedFile(StagedFile&& other) noexcept
       label_(std::move(other.label_)),
       tempPath_(std::move(other.tempPath_)),
       targetAbsent_(other.targetAbsent_),
-      pending_(other.pending_) {
+      pending_(other.pending_),
+      inPlace_(other.inPlace_) {
     other.pending_ = false;
 }
 
@@ -170,6 +171,7 @@ void StagedFile::Abandon(const std::string& reason) {
 void StagedFile::Commit() {
     if (fileSystem_->Rename(tempPath_, placePath_) != 0) Abandon(std::strerror(errno));
     pending_ = false;
+    inPlace_ = true;
     // From here on the new content is the file's; only its durability is open.
     int error = 0;
     const int folder = fileSystem_->OpenFolder(FolderOf(placePath_));

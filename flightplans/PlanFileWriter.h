@@ -35,6 +35,8 @@ class StagedFile {
     void Commit();
 
     const std::string& TargetPath() const { return targetPath_; }
+    // Whether the new content has taken the target's place (the rename was made).
+    bool InPlace() const { return inPlace_; }
 
   private:
     int CreateTemporary(mode_t mode);
@@ -51,6 +53,7 @@ class StagedFile {
     std::string tempPath_;
     bool targetAbsent_ = false;
     bool pending_ = false;
+    bool inPlace_ = false;
 };
 
 // Puts the blocks, joined in order, in the place of the file's content.

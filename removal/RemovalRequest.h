@@ -15,7 +15,6 @@ struct RemovalRequest {
     bool checkRegion = false;
     std::string proba;              // the percentage as typed
     std::vector<std::string> keys;  // aircraft keys, "AC#30,"
-    std::string region;
     std::string planFilePath;
 };
 

@@ -69,7 +69,15 @@ void SaveWithRemovedLines(const BlockList& blocks, const std::string& planPath,
     flightplans::StagedFile planFile(planPath, blocks);
     struct stat oldPlans {};
     const bool plansExist = platform::ProgramFileSystem().Stat(planPath, oldPlans) == 0;
-    removedFile.Commit();
+    try {
+        removedFile.Commit();
+    } catch (const PlanError& error) {
+        if (!removedFile.InPlace()) throw;  // neither file was touched
+        // Not known to be on disk: the flight plans file keeps the lines too.
+        throw PlanError(std::string(error.what()) + ". The flight plans file " + planPath +
+                        " was not changed: " + removedPath +
+                        " holds lines that are still in the flight plans file");
+    }
     try {
         planFile.Commit();
     } catch (const PlanError& error) {
@@ -82,8 +90,8 @@ void SaveWithRemovedLines(const BlockList& blocks, const std::string& planPath,
 
 }  // namespace
 
-RemovalOutcome RunRemoval(const RemovalRequest& request, RemovalDisplay& display,
-                          platform::RandomSource& random) {
+RemovalOutcome RunRemoval(const RemovalRequest& request, std::string& region,
+                          RemovalDisplay& display, platform::RandomSource& random) {
     if (const auto refused = CheckRemovalEntries(request)) throw PlanError(refused->prompt);
     const bool removing = request.action == RemovalAction::Remove;
     display.ShowCountLabels(removing);
@@ -100,8 +108,7 @@ RemovalOutcome RunRemoval(const RemovalRequest& request, RemovalDisplay& display
     display.Pause(StepPause);
 
     RemovalOutcome outcome;
-    outcome.region = request.region;
-    const ScanOutcome scan = Dispatch(request, blocks, outcome.region, display, random);
+    const ScanOutcome scan = Dispatch(request, blocks, region, display, random);
     outcome.count = scan.count;
     outcome.changed = scan.changed;
     if (scan.count == 0) {

@@ -10,7 +10,6 @@
 namespace removal {
 
 struct RemovalOutcome {
-    std::string region;        // as the scanner left it: the screen keeps it for the visit
     std::int64_t count = 0;    // as shown; 1 after a percentage run over all aircraft
     std::int64_t changed = 0;  // flight plans removed or changed
     bool saved = false;
@@ -22,7 +21,10 @@ struct RemovalOutcome {
 // and, after a removal, the removed lines beside it. The request must have
 // passed CheckRemovalEntries. Throws PlanError on a failure (nothing more is
 // written then) and lets RunAbandoned out of the display's pauses.
-RemovalOutcome RunRemoval(const RemovalRequest& request, RemovalDisplay& display,
-                          platform::RandomSource& random);
+// region is the shared one: the scanners read it, and those that select by
+// aircraft, or by nothing, empty it as their scan starts while the region box
+// is not checked; it stays so for the rest of the visit.
+RemovalOutcome RunRemoval(const RemovalRequest& request, std::string& region,
+                          RemovalDisplay& display, platform::RandomSource& random);
 
 }  // namespace removal

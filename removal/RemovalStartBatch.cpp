@@ -67,7 +67,6 @@ removal::RemovalRequest RequestFrom(const Removal& screen) {
     request.checkRegion = screen.CheckRegion->GetValue() == GreyableCheckBox::Checked;
     request.proba = screen.Proba->text().toLatin1().toStdString();
     request.keys.assign(state.AciList.begin() + 1, state.AciList.begin() + 1 + state.AciCount);
-    request.region = state.Region;
     request.planFilePath = state.PlanFilePath;
     return request;
 }
@@ -83,8 +82,7 @@ void Removal::StartBatch_Click() {
         }
         ScreenDisplay display(*this);
         try {
-            StartModule().Region =
-                removal::RunRemoval(request, display, platform::ProgramRandom()).region;
+            removal::RunRemoval(request, StartModule().Region, display, platform::ProgramRandom());
         } catch (const std::exception& error) {  // flightplans::PlanError, or out of memory
             // Told while the screen still stands; the program ends after the run.
             platform::Warn(error.what(), "Run Failed");

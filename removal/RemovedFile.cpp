@@ -22,8 +22,13 @@ bool NameSameFile(const std::string& a, const std::string& b) {
 
 std::string RemovedFilePath(const std::string& planFilePath) {
     const std::string appended = planFilePath + ".rem";
-    if (planFilePath.size() < DroppedCharacters) return appended;
-    const std::size_t kept = planFilePath.size() - DroppedCharacters;
+    // Characters, not bytes: a UTF-8 name must not be cut inside a character.
+    std::size_t kept = planFilePath.size();
+    for (std::size_t dropped = 0; dropped < DroppedCharacters; ++dropped) {
+        if (kept == 0) return appended;
+        --kept;
+        while (kept > 0 && (static_cast<unsigned char>(planFilePath[kept]) & 0xC0) == 0x80) --kept;
+    }
     if (planFilePath.find('/', kept) != std::string::npos) return appended;
     const std::string replaced = planFilePath.substr(0, kept) + ".rem";
     return NameSameFile(replaced, planFilePath) ? appended : replaced;

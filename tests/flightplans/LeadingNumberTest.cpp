@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -35,6 +36,13 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"010", 10, true}, NumberCase{"", 0, false}, NumberCase{"   ", 0, false},
         NumberCase{"abc", 0, false}, NumberCase{"-", 0, false}, NumberCase{".", 0, false},
         NumberCase{"--5", 0, false}, NumberCase{"x30", 0, false}, NumberCase{"-0", 0, true}));
+
+TEST(LeadingNumberTest, NumbersBeyondDoublePrecisionAreInfiniteOrZero) {
+    const std::string huge(309, '9');
+    EXPECT_EQ(LeadingNumber(huge), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(LeadingNumber("-" + huge + ".5"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(LeadingNumber("0." + std::string(400, '0') + "1"), 0.0);
+}
 
 }  // namespace
 }  // namespace flightplans

@@ -26,6 +26,7 @@ TEST(RemovalChecks, RefuseInTheirOrder) {
     const auto Fix = RemovalAction::Fix;
     const auto Percent = RemovalAction::Percent;
     const auto Remove = RemovalAction::Remove;
+    const std::string beyondDoublePrecision(309, '9');
     const std::vector<CheckCase> cases = {
         {Fix, true, true, "", Missing},
         {Percent, false, false, "", Missing},
@@ -35,6 +36,7 @@ TEST(RemovalChecks, RefuseInTheirOrder) {
         {Fix, true, true, "101", Invalid},
         {Fix, true, true, "-1", Invalid},
         {Percent, true, true, "50.5", Invalid},
+        {Fix, true, true, beyondDoublePrecision.c_str(), Invalid},
         {Fix, true, true, "50.0", nullptr},
         {Fix, true, true, " 35", nullptr},
         {Fix, true, true, "35abc", nullptr},

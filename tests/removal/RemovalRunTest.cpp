@@ -42,12 +42,11 @@ class RemovalRun : public testing::Test {
         request.checkRegion = checkRegion;
         request.proba = proba;
         request.keys = {"AC#30,"};
-        request.region = "LP";
         request.planFilePath = plansPath;
         return request;
     }
     removal::RemovalOutcome Run(const RemovalRequest& request) {
-        return RunRemoval(request, display, random);
+        return RunRemoval(request, region, display, random);
     }
     ino_t Inode(const std::string& path) {
         struct stat info {};
@@ -57,6 +56,7 @@ class RemovalRun : public testing::Test {
     TempFolder folder;
     std::string plansPath = folder.Write("plans.txt", Plans);
     std::string removedPath = folder.File("plans.rem");
+    std::string region = "LP";  // the shared one
     RecordingDisplay display;
     ScriptedRandom random{{0.5f, 0.8f, 0.5f, 0.25f}};
 };
@@ -95,6 +95,7 @@ TEST_F(RemovalRun, RunsTheOneScannerThatTheChoiceSelects) {
         folder.Write("plans.txt", Plans);
         std::filesystem::remove(removedPath);
         random.draws = {0.5f, 0.8f};
+        region = "LP";
         const auto outcome = Run(Request(c.action, c.checkAircraft, c.checkRegion));
         EXPECT_EQ(ReadBytes(plansPath), c.plansAfter);
         EXPECT_EQ(std::filesystem::exists(removedPath), !c.removed.empty());
@@ -102,7 +103,7 @@ TEST_F(RemovalRun, RunsTheOneScannerThatTheChoiceSelects) {
             EXPECT_EQ(ReadBytes(removedPath), c.removed);
         }
         EXPECT_EQ(outcome.count, c.count);
-        EXPECT_EQ(outcome.region, c.regionAfter);
+        EXPECT_EQ(region, c.regionAfter);
         EXPECT_TRUE(outcome.saved);
     }
 }
@@ -147,7 +148,7 @@ TEST_F(RemovalRun, ARunThatChangesNothingTouchesNoFile) {
     folder.Write("plans.rem", "older");
     const ino_t before = Inode(plansPath);
     auto request = Request(RemovalAction::Remove, false, true);
-    request.region = "EG";
+    region = "EG";
     const auto outcome = Run(request);
     EXPECT_FALSE(outcome.saved);
     EXPECT_EQ(display.Values("Title").back(), "     No Flightplans Affected");
@@ -164,7 +165,7 @@ TEST_F(RemovalRun, APercentageRunOverAllAircraftAlwaysSaves) {
         folder.Write("plans.txt", text);
         const ino_t before = Inode(plansPath);
         auto request = Request(RemovalAction::Fix, false, true);
-        request.region = "ZZ";
+        region = "ZZ";
         const auto outcome = Run(request);
         EXPECT_TRUE(outcome.saved);
         EXPECT_EQ(outcome.count, 1);
@@ -232,7 +233,7 @@ TEST_F(RemovalRun, NeverLosesTheRemovedLinesWhateverCallFails) {
         {"writing the plans", {Call::Write, 2}, false, false, false},
         {"syncing the plans", {Call::SyncData, 2}, false, false, false},
         {"renaming the removed lines", {Call::Rename, 1}, false, false, false},
-        {"syncing the folder of the removed lines", {Call::SyncFolder, 1}, false, true, false},
+        {"syncing the folder of the removed lines", {Call::SyncFolder, 1}, false, true, true},
         {"renaming the plans", {Call::Rename, 2}, false, true, true},
         {"syncing the folder of the plans", {Call::SyncFolder, 2}, true, true, false},
     };

@@ -72,6 +72,18 @@ class RemovalStartTest : public QObject {
         });
     }
 
+    // Runs the action inside the first pause in which the run has got as
+    // far as the condition says.
+    void DuringPauseOnce(std::function<bool()> reached, std::function<void()> action) {
+        pump.pending.push_back([this, reached, action] {
+            if (reached()) {
+                action();
+            } else {
+                DuringPauseOnce(reached, action);
+            }
+        });
+    }
+
   private slots:
     void init() {
         platform::SetProgramClock(&clock);
@@ -252,6 +264,26 @@ class RemovalStartTest : public QObject {
         } else {
             QCOMPARE(program.ends, 1);
         }
+    }
+
+    void theRegionEmptiedAsTheScanStartsGreysTheBoxAtOnce() {
+        ProgramUnderTest program;
+        Removal& removal = RemovalOn(program, plansPath, {"30"}, "LP");
+        Click(&removal, "OptionRemove");
+        Click(&removal, "CheckRegion");  // unchecked: every line of aircraft 30
+        int boxDuringRun = -1;
+        QString labelDuringRun;
+        const auto firstRemoved = [&] { return removal.Replaced->text() == "1"; };
+        DuringPauseOnce(firstRemoved, [&] {
+            Click(&removal, "CheckRegion");
+            boxDuringRun = removal.CheckRegion->GetValue();
+            labelDuringRun = removal.AptLabel->text();
+        });
+        Click(&removal, "StartBatch");
+        QCOMPARE(boxDuringRun, int(GreyableCheckBox::Greyed));
+        QCOMPARE(labelDuringRun, QString("Whole World"));
+        QVERIFY(StartModule().Region.empty());
+        QCOMPARE(ReadBytes(plansPath), B);
     }
 
     void theRunTakesTheChoiceOnceAtStart() {

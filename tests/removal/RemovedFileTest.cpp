@@ -12,8 +12,14 @@ using removal::RemovedFilePath;
 
 TEST(RemovedFilePath, ReplacesTheLastFourCharacters) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"/fs/plans.txt", "/fs/plans.rem"}, {"/fs/plans.dat", "/fs/plans.rem"},
-        {"/fs/plans", "/fs/p.rem"},         {"/fs/flights.TXT", "/fs/flights.rem"},
+        {"/fs/plans.txt", "/fs/plans.rem"},
+        {"/fs/plans.dat", "/fs/plans.rem"},
+        {"/fs/plans", "/fs/p.rem"},
+        {"/fs/plan\xC3\xA9", "/fs/p.rem"},
+        {"/fs/abc\xE2\x82\xAC"
+         "de",
+         "/fs/ab.rem"},
+        {"/fs/flights.TXT", "/fs/flights.rem"},
         {"plans.txt", "plans.rem"},
     };
     for (const auto& [plans, removed] : cases) EXPECT_EQ(RemovedFilePath(plans), removed);
