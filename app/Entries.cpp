@@ -100,16 +100,14 @@ void Entries::BuildLayout() {
     AddLabel(this, "RandomLabel", TwipsRect(6360, 5040, 3135, 255),
              "Select the replacement mode:", bold);
 
-    auto* directRandom = new QWidget(this);
-    directRandom->setObjectName("DirectRandom");
-    directRandom->setGeometry(TwipsRect(6840, 5400, 975, 495));
+    QWidget* directRandom =
+        platform::AddFrame(this, "DirectRandom", TwipsRect(6840, 5400, 975, 495));
     OptionDirect = platform::AddOptionButton(directRandom, "OptionDirect",
                                              TwipsRect(0, 0, 975, 255), "Direct");
     OptionRandom = platform::AddOptionButton(directRandom, "OptionRandom",
                                              TwipsRect(0, 240, 975, 255), "Random");
-    auto* completePartial = new QWidget(this);
-    completePartial->setObjectName("CompletePartial");
-    completePartial->setGeometry(TwipsRect(8160, 5400, 975, 495));
+    QWidget* completePartial =
+        platform::AddFrame(this, "CompletePartial", TwipsRect(8160, 5400, 975, 495));
     OptionComplete = platform::AddOptionButton(completePartial, "OptionComplete",
                                                TwipsRect(0, 0, 975, 255), "Complete");
     OptionPartial = platform::AddOptionButton(completePartial, "OptionPartial",

@@ -86,6 +86,13 @@ QPushButton* AddGraphicalOptionButton(QWidget* parent, const char* name, const Q
     return TabToSelectedOnly(button);
 }
 
+QWidget* AddFrame(QWidget* parent, const char* name, const QRect& place) {
+    auto* frame = new QWidget(parent);
+    frame->setObjectName(name);
+    frame->setGeometry(place);
+    return frame;
+}
+
 GreyableCheckBox* AddCheckBox(QWidget* parent, const char* name, const QRect& place) {
     return Place(new GreyableCheckBox(parent), name, place);
 }

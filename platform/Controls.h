@@ -35,6 +35,9 @@ QRadioButton* AddOptionButton(QWidget* parent, const char* name, const QRect& pl
 // stays pressed while it is selected.
 QPushButton* AddGraphicalOptionButton(QWidget* parent, const char* name, const QRect& place);
 
+// A frame without border: groups the option buttons placed in it.
+QWidget* AddFrame(QWidget* parent, const char* name, const QRect& place);
+
 GreyableCheckBox* AddCheckBox(QWidget* parent, const char* name, const QRect& place);
 
 }  // namespace platform
