@@ -1,49 +1,32 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
 
 #include "flightplans/PlanError.h"
 #include "flightplans/PlanFileReader.h"
 #include "flightplans/PlanFileWriter.h"
+#include "tests/support/TempFolder.h"
 
 namespace flightplans {
 namespace {
 
 class PlanFileReaderTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fpread-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::string Write(const std::string& name, const std::string& bytes) {
-        const std::string path = (folder_ / name).string();
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
-    }
-
-    std::filesystem::path folder_;
+    testing_support::TempFolder folder_;
 };
 
 TEST_F(PlanFileReaderTest, ReadsBytesAsTheyStandAndWritesThemBack) {
     std::string bytes = "AC#30,\xE9\xFF,5%\r\n";
     bytes += std::string(1, '\0') + "zero\r\n";
     bytes += std::string(12000, '\x80') + "\r\ntail without line end";
-    const std::string path = Write("plans.txt", bytes);
+    const std::string path = folder_.Write("plans.txt", bytes);
     const BlockList blocks = ReadPlanFile(path);
     EXPECT_EQ(blocks.size(), 2u);
     WritePlanFile(blocks, path);
-    std::ifstream in(path, std::ios::binary);
-    const std::string back((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(back, bytes);
+    EXPECT_EQ(testing_support::ReadBytes(path), bytes);
 }
 
 TEST_F(PlanFileReaderTest, ReadingCutsAsTheTextIsCutWhateverTheReadsBring) {
@@ -63,16 +46,16 @@ TEST_F(PlanFileReaderTest, ReadingCutsAsTheTextIsCutWhateverTheReadsBring) {
     };
     for (const auto& text : texts) {
         SCOPED_TRACE(text.size());
-        EXPECT_EQ(ReadPlanFile(Write("big.txt", text)), CutIntoBlocks(text));
+        EXPECT_EQ(ReadPlanFile(folder_.Write("big.txt", text)), CutIntoBlocks(text));
     }
 }
 
 TEST_F(PlanFileReaderTest, EmptyFileIsOneEmptyBlock) {
-    EXPECT_EQ(ReadPlanFile(Write("empty.txt", "")), BlockList{""});
+    EXPECT_EQ(ReadPlanFile(folder_.Write("empty.txt", "")), BlockList{""});
 }
 
 TEST_F(PlanFileReaderTest, MissingFileFailsWithThePathAndTheSystemsWords) {
-    const std::string path = (folder_ / "gone.txt").string();
+    const std::string path = folder_.Path("gone.txt");
     try {
         ReadPlanFile(path);
         FAIL() << "no error";
@@ -85,7 +68,7 @@ TEST_F(PlanFileReaderTest, MissingFileFailsWithThePathAndTheSystemsWords) {
 
 TEST_F(PlanFileReaderTest, TooLongFileFailsBeforeItIsOpened) {
     // A sparse file of the limit's size with no read permission: the size alone refuses it.
-    const std::string path = Write("huge.txt", "");
+    const std::string path = folder_.Write("huge.txt", "");
     std::filesystem::resize_file(path, MaxPlanFileBytes);
     ::chmod(path.c_str(), 0);
     try {
@@ -101,7 +84,7 @@ TEST_F(PlanFileReaderTest, TooLongFileFailsBeforeItIsOpened) {
 }
 
 TEST_F(PlanFileReaderTest, AFolderIsNoFlightPlansFile) {
-    EXPECT_THROW(ReadPlanFile(folder_.string()), PlanError);
+    EXPECT_THROW(ReadPlanFile(folder_.Root().string()), PlanError);
 }
 
 struct LineEndCase {

@@ -5,11 +5,11 @@
 
 #include "PlanLines.h"
 #include "RecordingDisplay.h"
-#include "ScriptedRandom.h"
 #include "flightplans/BlockList.h"
 #include "removal/NewPercentage.h"
 #include "removal/PercentField.h"
 #include "removal/RemovalScanners.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using removal::SetPercentByAircraft;
 using removal_tests::Key;
 using removal_tests::PlanLine;
 using removal_tests::RecordingDisplay;
-using removal_tests::ScriptedRandom;
+using testing_support::ScriptedRandom;
 using Strings = std::vector<std::string>;
 
 TEST(NewPercentage, FixWritesTheAcceptedNumberInPlainDigits) {

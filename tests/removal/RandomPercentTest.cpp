@@ -3,15 +3,15 @@
 #include <cmath>
 #include <vector>
 
-#include "ScriptedRandom.h"
 #include "removal/RandomPercent.h"
-#include "support/FakeTime.h"
+#include "tests/support/FakeTime.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace {
 
 using removal::DrawPercent;
 using removal::RandomPercent;
-using removal_tests::ScriptedRandom;
+using testing_support::ScriptedRandom;
 
 struct DrawCase {
     int centre;

@@ -7,12 +7,12 @@
 
 #include "PlanLines.h"
 #include "RecordingDisplay.h"
-#include "ScriptedRandom.h"
-#include "TempFolder.h"
 #include "flightplans/PlanError.h"
 #include "flightplans/RunAbandoned.h"
 #include "removal/RemovalRun.h"
-#include "tests/save/FaultyFileSystem.h"
+#include "tests/support/FaultyFileSystem.h"
+#include "tests/support/ScriptedRandom.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ using removal::RemovalAction;
 using removal::RemovalRequest;
 using removal::RunRemoval;
 using removal_tests::PlanLine;
-using removal_tests::ReadBytes;
 using removal_tests::RecordingDisplay;
-using removal_tests::ScriptedRandom;
-using removal_tests::TempFolder;
+using testing_support::ReadBytes;
+using testing_support::ScriptedRandom;
+using testing_support::TempFolder;
 using Strings = std::vector<std::string>;
 
 // Aircraft 30 in the region, 31 in the region, 30 outside it.
@@ -55,7 +55,7 @@ class RemovalRun : public testing::Test {
 
     TempFolder folder;
     std::string plansPath = folder.Write("plans.txt", Plans);
-    std::string removedPath = folder.File("plans.rem");
+    std::string removedPath = folder.Path("plans.rem");
     std::string region = "LP";  // the shared one
     RecordingDisplay display;
     ScriptedRandom random{{0.5f, 0.8f, 0.5f, 0.25f}};
@@ -196,8 +196,8 @@ TEST_F(RemovalRun, NamesTheRemovedFileByTheFlightPlansPath) {
         auto request = Request(RemovalAction::Remove, true, true);
         request.planFilePath = folder.Write(name, Plans);
         const auto outcome = Run(request);
-        EXPECT_EQ(outcome.removedFile, folder.File(removedName));
-        EXPECT_EQ(ReadBytes(folder.File(removedName)), A);
+        EXPECT_EQ(outcome.removedFile, folder.Path(removedName));
+        EXPECT_EQ(ReadBytes(folder.Path(removedName)), A);
         EXPECT_EQ(ReadBytes(request.planFilePath), B + C);
     }
 }
@@ -208,26 +208,26 @@ TEST_F(RemovalRun, AFailureBeforeTheRenamesLeavesBothFilesUntouched) {
         folder.Write("plans.txt", Plans);
         folder.Write("plans.rem", "older");
         display.onPause = [&](double seconds) {
-            if (seconds > 2) ::chmod(folder.File(blocked).c_str(), 0444);
+            if (seconds > 2) ::chmod(folder.Path(blocked).c_str(), 0444);
         };
         EXPECT_THROW(Run(Request(RemovalAction::Remove, false, true)), flightplans::PlanError);
         EXPECT_EQ(ReadBytes(plansPath), Plans);
         EXPECT_EQ(ReadBytes(removedPath), "older");
-        EXPECT_EQ(folder.EntryCount(), 2u) << "a temporary file was left behind";
-        ::chmod(folder.File(blocked).c_str(), 0644);
+        EXPECT_EQ(folder.Names().size(), 2u) << "a temporary file was left behind";
+        ::chmod(folder.Path(blocked).c_str(), 0644);
     }
 }
 
 struct SaveFaultCase {
     const char* what;
-    save_tests::Fault fault;
+    testing_support::Fault fault;
     bool plansSaved;
     bool removedSaved;
     bool noteOnRemovedLines;  // the error says where the removed lines also are
 };
 
 TEST_F(RemovalRun, NeverLosesTheRemovedLinesWhateverCallFails) {
-    using save_tests::Call;
+    using testing_support::Call;
     const std::vector<SaveFaultCase> cases = {
         {"writing the removed lines", {Call::Write, 1}, false, false, false},
         {"writing the plans", {Call::Write, 2}, false, false, false},
@@ -243,7 +243,7 @@ TEST_F(RemovalRun, NeverLosesTheRemovedLinesWhateverCallFails) {
         folder.Write("plans.rem", "older");
         std::string message;
         {
-            save_tests::FaultyFileSystem faulty({c.fault});
+            testing_support::FaultyFileSystem faulty({c.fault});
             try {
                 Run(Request(RemovalAction::Remove, false, true));
             } catch (const flightplans::PlanError& error) {
@@ -253,7 +253,7 @@ TEST_F(RemovalRun, NeverLosesTheRemovedLinesWhateverCallFails) {
         ASSERT_FALSE(message.empty()) << "the run reported success";
         EXPECT_EQ(ReadBytes(plansPath), c.plansSaved ? C : Plans);
         EXPECT_EQ(ReadBytes(removedPath), c.removedSaved ? A + B : "older");
-        EXPECT_EQ(folder.EntryCount(), 2u) << "a temporary file was left behind";
+        EXPECT_EQ(folder.Names().size(), 2u) << "a temporary file was left behind";
         const std::string note =
             removedPath + " holds lines that are still in the flight plans file";
         EXPECT_EQ(message.find(note) != std::string::npos, c.noteOnRemovedLines) << message;
@@ -291,7 +291,7 @@ TEST_F(RemovalRun, RefusesAFileWhoseLinesDoNotEndWithCrLf) {
 TEST_F(RemovalRun, AMissingFileTakesTheErrorPathAndCreatesNothing) {
     std::filesystem::remove(plansPath);
     EXPECT_THROW(Run(Request(RemovalAction::Fix, false, false)), flightplans::PlanError);
-    EXPECT_EQ(folder.EntryCount(), 0u);
+    EXPECT_EQ(folder.Names().size(), 0u);
 }
 
 TEST_F(RemovalRun, AnAbandonedRunWritesNothingMore) {

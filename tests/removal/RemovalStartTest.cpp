@@ -6,23 +6,23 @@
 #include <functional>
 
 #include "PlanLines.h"
-#include "TempFolder.h"
 #include "platform/QtEventPump.h"
 #include "removal/Removal.h"
-#include "tests/save/FaultyFileSystem.h"
 #include "tests/support/FakeTime.h"
+#include "tests/support/FaultyFileSystem.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/TempFolder.h"
 
 using platform::GreyableCheckBox;
 using removal_tests::PlanLine;
-using removal_tests::ReadBytes;
-using removal_tests::TempFolder;
 using testing_support::Caption;
 using testing_support::Click;
 using testing_support::FillColumn;
 using testing_support::ProgramUnderTest;
+using testing_support::ReadBytes;
 using testing_support::RecordingDialogs;
+using testing_support::TempFolder;
 using testing_support::Type;
 
 namespace {
@@ -92,7 +92,7 @@ class RemovalStartTest : public QObject {
         pump.pending.clear();
         folder = std::make_unique<TempFolder>();
         plansPath = folder->Write("plans.txt", Plans);
-        removedPath = folder->File("plans.rem");
+        removedPath = folder->Path("plans.rem");
     }
 
     void cleanup() {
@@ -132,7 +132,7 @@ class RemovalStartTest : public QObject {
         QFETCH(QString, title);
         ProgramUnderTest program;
         // Read, the missing file would take the error path.
-        Removal& removal = RemovalOn(program, folder->File("missing.txt"), {"30"}, "LP");
+        Removal& removal = RemovalOn(program, folder->Path("missing.txt"), {"30"}, "LP");
         Click(&removal, option);
         Type(&removal, "Proba", proba);
         for (const auto& box : unchecked) Click(&removal, box);
@@ -202,15 +202,15 @@ class RemovalStartTest : public QObject {
 
     void aFailedRunWarnsWithItsReasonAndUnloadsTheScreen() {
         ProgramUnderTest program;
-        Removal& removal = RemovalOn(program, folder->File("gone.txt"), {"30"}, "LP");
+        Removal& removal = RemovalOn(program, folder->Path("gone.txt"), {"30"}, "LP");
         Type(&removal, "Proba", "35");
         Click(&removal, "StartBatch");
         QCOMPARE(dialogs.warnings.size(), 1u);
         QCOMPARE(dialogs.warnings[0].title, std::string("Run Failed"));
-        QVERIFY(dialogs.warnings[0].prompt.find(folder->File("gone.txt")) != std::string::npos);
+        QVERIFY(dialogs.warnings[0].prompt.find(folder->Path("gone.txt")) != std::string::npos);
         QVERIFY(screens::detail::LoadedScreens().empty());
         QCOMPARE(program.ends, 1);
-        QVERIFY(!std::filesystem::exists(folder->File("gone.txt")));
+        QVERIFY(!std::filesystem::exists(folder->Path("gone.txt")));
     }
 
     void startDuringARunStartsNothing() {
@@ -219,11 +219,11 @@ class RemovalStartTest : public QObject {
         Type(&removal, "Proba", "35");
         Click(&removal, "CheckAircraft");
         // A percentage run over all aircraft saves once, whatever it changes.
-        save_tests::FaultyFileSystem counting({});
+        testing_support::FaultyFileSystem counting({});
         DuringPause(0.01, [&] { Click(&removal, "StartBatch"); });
         Click(&removal, "StartBatch");
         QVERIFY(pump.pending.empty());
-        QCOMPARE(counting.Count(save_tests::Call::Rename), 1);
+        QCOMPARE(counting.Count(testing_support::Call::Rename), 1);
         QCOMPARE(Caption(&removal, "Title"), std::string("           FlightPlans Saved"));
     }
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "TempFolder.h"
 #include "removal/RemovedFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -37,9 +37,9 @@ TEST(RemovedFilePath, NeverNamesTheFlightPlansFile) {
 
     // One file under two names: the plans are a link to what the rule
     // would name.
-    removal_tests::TempFolder folder;
+    testing_support::TempFolder folder;
     const std::string target = folder.Write("fli.rem", "AC#1,\r\n");
-    const std::string plans = folder.File("flights");
+    const std::string plans = folder.Path("flights");
     ASSERT_EQ(::symlink(target.c_str(), plans.c_str()), 0);
     EXPECT_EQ(RemovedFilePath(plans), plans + ".rem");
 }

@@ -1,14 +1,9 @@
 // The replacement run behind Start on the Monitor screen: the whole road as
 // a user goes it, the failures told in a box before the program ends, and
 // the clicks that come while a run pauses.
-#include <QDir>
-#include <QFile>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "platform/QtEventPump.h"
@@ -18,8 +13,10 @@
 #include "tests/support/FakeTime.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/TempFolder.h"
 
 using replacement_testing::Plan;
+using testing_support::AgedFile;
 using testing_support::Click;
 using testing_support::FakeClock;
 using testing_support::FakePump;
@@ -27,6 +24,7 @@ using testing_support::FillColumn;
 using testing_support::LoadedScreenNames;
 using testing_support::ProgramUnderTest;
 using testing_support::RecordingDialogs;
+using testing_support::TempFolder;
 
 namespace {
 
@@ -40,36 +38,6 @@ const std::string TwoMatches =
     Plan("AC#30", {"LPPT", "EGLL"}, 1) + Plan("AC#31", {"LPPT"}, 2) + Plan("AC#30", {"LPFR"}, 3);
 const std::string TwoReplaced = Plan("AC#1102", {"LPPT", "EGLL"}, 1) + Plan("AC#31", {"LPPT"}, 2) +
                                 Plan("AC#1102", {"LPFR"}, 3);
-
-// The flight plans file in a folder of its own, written an hour in the past
-// so that a rewrite shows in its modification time.
-class PlansFolder {
-  public:
-    PlansFolder() : path_(QFile::encodeName(folder_.filePath("plans.txt")).toStdString()) {}
-
-    const std::string& Path() const { return path_; }
-
-    void Write(const std::string& bytes) {
-        std::ofstream(path_, std::ios::binary) << bytes;
-        const auto past = std::filesystem::last_write_time(path_) - std::chrono::hours(1);
-        std::filesystem::last_write_time(path_, past);
-        writtenAt_ = past;
-    }
-    std::string Read() const {
-        std::ifstream in(path_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    bool Rewritten() const { return std::filesystem::last_write_time(path_) != writtenAt_; }
-    QStringList Names() const {
-        return QDir(folder_.path())
-            .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
-    }
-
-  private:
-    QTemporaryDir folder_;
-    std::string path_;
-    std::filesystem::file_time_type writtenAt_;
-};
 
 // Pauses that pass at once on a clock that moves only inside them.
 class FakeTimeInstalled {
@@ -183,10 +151,11 @@ class MonitorRunTest : public QObject {
     // Real clock and event pump, the entries typed key by key.
     void wholeRoadAsAUser() {
         ProgramUnderTest program;
-        PlansFolder folder;
-        folder.Write(Plan("AC#30", {"LPPT", "EGLL"}, 1) + Plan("AC#30", {"EGLL", "KJFK"}, 2) +
-                     Plan("ac#45", {"EGLL", "LPFR"}, 3) + Plan("AC#99", {"LPPT"}, 4));
-        dialogs.fileAnswers = {folder.Path()};
+        TempFolder folder;
+        AgedFile plans(folder.Path("plans.txt"));
+        plans.Write(Plan("AC#30", {"LPPT", "EGLL"}, 1) + Plan("AC#30", {"EGLL", "KJFK"}, 2) +
+                    Plan("ac#45", {"EGLL", "LPFR"}, 3) + Plan("AC#99", {"LPPT"}, 4));
+        dialogs.fileAnswers = {plans.Path()};
         Entries& entries = program.Start();
         QTest::keyClicks(entries.ACI[0], "30");
         QTest::keyClicks(entries.ACI[1], "45");
@@ -202,7 +171,7 @@ class MonitorRunTest : public QObject {
 
         Click(monitor, "StartBatch");
 
-        QCOMPARE(folder.Read(),
+        QCOMPARE(plans.Read(),
                  Plan("AC#1102", {"LPPT", "EGLL"}, 1) + Plan("AC#30", {"EGLL", "KJFK"}, 2) +
                      Plan("AC#1103", {"EGLL", "LPFR"}, 3) + Plan("AC#99", {"LPPT"}, 4));
         QCOMPARE(monitor->BatchTitle->text(), Saved);
@@ -240,10 +209,11 @@ class MonitorRunTest : public QObject {
         QFETCH(QString, reason);
         ProgramUnderTest program;
         FakeTimeInstalled time;
-        PlansFolder folder;
-        folder.Write(content.toStdString());
-        QPointer<Monitor> monitor(&ProceedTo(program, dialogs, folder.Path()));
-        if (deletedAfterChoosing) std::filesystem::remove(folder.Path());
+        TempFolder folder;
+        AgedFile plans(folder.Path("plans.txt"));
+        plans.Write(content.toStdString());
+        QPointer<Monitor> monitor(&ProceedTo(program, dialogs, plans.Path()));
+        if (deletedAfterChoosing) std::filesystem::remove(plans.Path());
         bool screenStoodUnderTheBox = false;
         dialogs.onWarn = [&] {
             screenStoodUnderTheBox = screens::IsLoaded(*monitor) && monitor->isVisible();
@@ -254,18 +224,18 @@ class MonitorRunTest : public QObject {
         QCOMPARE(dialogs.warnings.size(), std::size_t(1));
         QCOMPARE(dialogs.warnings[0].title, std::string("Run Failed"));
         QCOMPARE(QString::fromStdString(dialogs.warnings[0].prompt),
-                 reason.arg(QString::fromStdString(folder.Path())));
+                 reason.arg(QString::fromStdString(plans.Path())));
         QVERIFY(screenStoodUnderTheBox);
         QVERIFY(screens::detail::LoadedScreens().empty());
         QVERIFY(!monitor->isVisible());
         QCOMPARE(program.ends, 1);
         QCOMPARE(monitor->BatchTitle->text(), Preparing);
         if (deletedAfterChoosing) {
-            QVERIFY(folder.Names().isEmpty());
+            QVERIFY(folder.Names().empty());
         } else {
-            QCOMPARE(folder.Names(), QStringList{"plans.txt"});
-            QCOMPARE(QByteArray::fromStdString(folder.Read()), content);
-            QVERIFY(!folder.Rewritten());
+            QCOMPARE(folder.Names(), std::vector<std::string>{"plans.txt"});
+            QCOMPARE(QByteArray::fromStdString(plans.Read()), content);
+            QVERIFY(!plans.Rewritten());
         }
     }
 
@@ -273,9 +243,10 @@ class MonitorRunTest : public QObject {
         ProgramUnderTest program;
         FakeTimeInstalled time;
         CountingRandom random;
-        PlansFolder folder;
-        folder.Write(TwoMatches);
-        Monitor& monitor = ProceedTo(program, dialogs, folder.Path());
+        TempFolder folder;
+        AgedFile plans(folder.Path("plans.txt"));
+        plans.Write(TwoMatches);
+        Monitor& monitor = ProceedTo(program, dialogs, plans.Path());
         const auto startAgain = [&monitor] {
             Click(&monitor, "StartBatch");
             QTest::keyClick(&monitor, Qt::Key_Return);
@@ -289,7 +260,7 @@ class MonitorRunTest : public QObject {
 
         QVERIFY(whilePreparing.fired && afterOneReplacement.fired && beforeTheSave.fired);
         QCOMPARE(random.reseeds, 1);
-        QCOMPARE(folder.Read(), TwoReplaced);
+        QCOMPARE(plans.Read(), TwoReplaced);
         QCOMPARE(monitor.BatchTitle->text(), Saved);
         QCOMPARE(monitor.Replaced->text(), QString("2"));
         QCOMPARE(LoadedScreenNames(), QString("Monitor"));
@@ -329,9 +300,10 @@ class MonitorRunTest : public QObject {
         QFETCH(bool, saved);
         ProgramUnderTest program;
         FakeTimeInstalled time;
-        PlansFolder folder;
-        folder.Write(TwoMatches);
-        QPointer<Monitor> monitor(&ProceedTo(program, dialogs, folder.Path()));
+        TempFolder folder;
+        AgedFile plans(folder.Path("plans.txt"));
+        plans.Write(TwoMatches);
+        QPointer<Monitor> monitor(&ProceedTo(program, dialogs, plans.Path()));
         const bool byButton = move != "unloaded elsewhere";
         bool keptForTheRun = false;
         AtMoment leave(time.pump, *monitor, status, count, [&] {
@@ -350,9 +322,9 @@ class MonitorRunTest : public QObject {
         QVERIFY(!monitor.isNull());
         QCOMPARE(monitor->BatchTitle->text(), status);
         QCOMPARE(monitor->Replaced->text(), count);
-        QCOMPARE(folder.Read(), saved ? TwoReplaced : TwoMatches);
-        QCOMPARE(folder.Rewritten(), saved);
-        QCOMPARE(folder.Names(), QStringList{"plans.txt"});
+        QCOMPARE(plans.Read(), saved ? TwoReplaced : TwoMatches);
+        QCOMPARE(plans.Rewritten(), saved);
+        QCOMPARE(folder.Names(), std::vector<std::string>{"plans.txt"});
         QVERIFY(dialogs.warnings.empty());
         if (move == "Back") {
             QCOMPARE(LoadedScreenNames(), QString("Entries"));

@@ -13,14 +13,18 @@
 #include "flightplans/BlockList.h"
 #include "flightplans/PlanError.h"
 #include "flightplans/PlanFileWriter.h"
-#include "tests/save/SaveFolder.h"
+#include "tests/save/SaveChecks.h"
 #include "tests/save/UnprivilegedChild.h"
+#include "tests/support/TempFolder.h"
 
 namespace save_tests {
 namespace {
 
 using flightplans::PlanError;
 using flightplans::WritePlanFile;
+using testing_support::ReadBytes;
+using testing_support::TempFolder;
+using testing_support::WriteBytes;
 
 constexpr std::size_t KiB = 1024;
 
@@ -75,7 +79,7 @@ class DiskFullTest : public ::testing::Test {
 
     std::string Filler() const { return disk_ + "/filler"; }
 
-    SaveFolder folder_;
+    TempFolder folder_;
     std::string disk_;
     bool mounted_ = false;
 };

@@ -7,14 +7,22 @@
 
 #include "flightplans/PlanError.h"
 #include "flightplans/PlanFileWriter.h"
-#include "tests/save/FaultyFileSystem.h"
-#include "tests/save/SaveFolder.h"
+#include "tests/save/SaveChecks.h"
+#include "tests/support/FaultyFileSystem.h"
+#include "tests/support/TempFolder.h"
 
 namespace save_tests {
 namespace {
 
 using flightplans::BlockList;
 using flightplans::PlanError;
+using testing_support::Call;
+using testing_support::Effect;
+using testing_support::Fault;
+using testing_support::FaultyFileSystem;
+using testing_support::ReadBytes;
+using testing_support::TempFolder;
+using testing_support::WriteBytes;
 
 // Enough pieces for three batches of writes, some of them empty.
 BlockList ManyPieces() {
@@ -90,7 +98,7 @@ class SaveFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(SaveFaultTest, OldContentUntilTheRenameNewContentAfterIt) {
     const FaultCase& fault = GetParam();
-    SaveFolder folder;
+    TempFolder folder;
     const std::string path = folder.Path("plans.txt");
     const std::string old = "OLD CONTENT\r\n" + std::string(70000, '#');
     WriteBytes(path, old);
@@ -134,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(EachCall, SaveFaultTest, ::testing::ValuesIn(FaultCases
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveFaultTest, TemporaryFileThatCannotBeRemovedIsNamed) {
-    SaveFolder folder;
+    TempFolder folder;
     const std::string path = folder.Path("plans.txt");
     WriteBytes(path, "old\r\n");
     FaultyFileSystem fileSystem(
@@ -155,7 +163,7 @@ TEST(SaveFaultTest, TemporaryFileThatCannotBeRemovedIsNamed) {
 }
 
 TEST(SaveFaultTest, NewFileThatFailsIsNotLeftBehind) {
-    SaveFolder folder;
+    TempFolder folder;
     const std::string path = folder.Path("plans.rem");
     FaultyFileSystem fileSystem({{Call::SyncData, 1, Effect::Fail, EIO}});
     try {
@@ -170,7 +178,7 @@ TEST(SaveFaultTest, NewFileThatFailsIsNotLeftBehind) {
 }
 
 TEST(SaveFaultTest, SecondStagingFailingDiscardsTheFirst) {
-    SaveFolder folder;
+    TempFolder folder;
     const std::string plans = folder.Path("plans.txt");
     const std::string removed = folder.Path("plans.rem");
     WriteBytes(plans, "plans\r\n");

@@ -11,13 +11,16 @@
 
 #include "flightplans/BlockList.h"
 #include "flightplans/PlanFileWriter.h"
-#include "tests/save/SaveFolder.h"
+#include "tests/save/SaveChecks.h"
+#include "tests/support/TempFolder.h"
 
 namespace save_tests {
 namespace {
 
 using flightplans::BlockList;
 using flightplans::WritePlanFile;
+using testing_support::ReadBytes;
+using testing_support::TempFolder;
 using Clock = std::chrono::steady_clock;
 
 constexpr int Kills = 60;
@@ -47,7 +50,7 @@ std::string Plans(char aircraft, int lines) {
 // and at most one leftover "<file>.fpbatch-xxxxxxxx" beside it holding part
 // of the new content, which nothing reads and which may be deleted.
 TEST(SaveKillTest, KilledSaveLeavesTheFileWhollyOldOrWhollyNew) {
-    SaveFolder folder;
+    TempFolder folder;
     const std::string path = folder.Path("plans.txt");
     const std::string shorter = Plans('A', 30000);
     const std::string longer = Plans('B', 50000);

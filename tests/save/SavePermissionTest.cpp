@@ -7,14 +7,18 @@
 
 #include "flightplans/PlanError.h"
 #include "flightplans/PlanFileWriter.h"
-#include "tests/save/SaveFolder.h"
+#include "tests/save/SaveChecks.h"
 #include "tests/save/UnprivilegedChild.h"
+#include "tests/support/TempFolder.h"
 
 namespace save_tests {
 namespace {
 
 using flightplans::PlanError;
 using flightplans::WritePlanFile;
+using testing_support::ReadBytes;
+using testing_support::TempFolder;
+using testing_support::WriteBytes;
 
 std::string KeptMessage(const std::string& path, const std::string& reason) {
     return "Cannot save the flight plans file " + path + ": " + reason +
@@ -26,7 +30,7 @@ std::string KeptMessage(const std::string& path, const std::string& reason) {
 class ReadOnlyFileTest : public ::testing::TestWithParam<mode_t> {};
 
 TEST_P(ReadOnlyFileTest, FileWithoutOwnerWriteIsRefusedEvenForRoot) {
-    SaveFolder folder;
+    TempFolder folder;
     const std::string path = folder.Path("plans.txt");
     WriteBytes(path, "old\r\n");
     ASSERT_EQ(::chmod(path.c_str(), GetParam()), 0);
@@ -53,7 +57,7 @@ TEST(ReadOnlyFileTest, FileTheUserMayNotWriteIsRefused) {
     }
     // Root's file with its owner write bit on, in a folder anyone may write:
     // the unprivileged user could rename over it, but may not write it.
-    SaveFolder folder;
+    TempFolder folder;
     ASSERT_EQ(::chmod(folder.Root().c_str(), 0777), 0);
     const std::string path = folder.Path("plans.txt");
     WriteBytes(path, "old\r\n");
@@ -66,7 +70,7 @@ TEST(ReadOnlyFileTest, FileTheUserMayNotWriteIsRefused) {
 
 TEST(UnwritableFolderTest, FolderThatTakesNoNewFileKeepsTheOldOne) {
     // The file itself may be written by anyone; only the folder refuses.
-    SaveFolder folder;
+    TempFolder folder;
     const std::string locked = folder.Path("locked");
     ASSERT_EQ(::mkdir(locked.c_str(), 0755), 0);
     const std::string path = locked + "/plans.txt";

@@ -6,7 +6,8 @@
 #include "flightplans/BlockList.h"
 #include "flightplans/PlanFileReader.h"
 #include "flightplans/PlanFileWriter.h"
-#include "tests/save/SaveFolder.h"
+#include "tests/save/SaveChecks.h"
+#include "tests/support/TempFolder.h"
 
 namespace save_tests {
 namespace {
@@ -14,6 +15,9 @@ namespace {
 using flightplans::BlockList;
 using flightplans::CutIntoBlocks;
 using flightplans::WritePlanFile;
+using testing_support::ReadBytes;
+using testing_support::TempFolder;
+using testing_support::WriteBytes;
 
 std::string WithZeroBytes() {
     std::string text = "AC#1,\xE9\xFF\x80,5%\r\n";
@@ -39,7 +43,7 @@ class SaveRoundTripTest : public ::testing::TestWithParam<TextCase> {};
 
 // The old file is longer than every text: nothing of it may remain.
 TEST_P(SaveRoundTripTest, FileHoldsExactlyTheJoinedBlocks) {
-    SaveFolder folder;
+    TempFolder folder;
     const std::string path = folder.Path("plans.txt");
     WriteBytes(path, std::string(40000, 'o'));
     const BlockList blocks = CutIntoBlocks(GetParam().text);
@@ -60,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 class SavePermissionsTest : public ::testing::TestWithParam<mode_t> {};
 
 TEST_P(SavePermissionsTest, OldPermissionsCarryOver) {
-    SaveFolder folder;
+    TempFolder folder;
     const std::string path = folder.Path("plans.txt");
     WriteBytes(path, "old\r\n");
     ASSERT_EQ(::chmod(path.c_str(), GetParam()), 0);
@@ -74,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, SavePermissionsTest,
 
 TEST(SaveNewFileTest, NewFileGetsTheModeTheUmaskGives) {
     for (const mode_t umask : {022, 077, 002}) {
-        SaveFolder folder;
+        TempFolder folder;
         const std::string path = folder.Path("plans.rem");
         const mode_t before = ::umask(umask);
         WritePlanFile({"AC#1,removed\r\n"}, path, "the removed flight plans file");
@@ -85,7 +89,7 @@ TEST(SaveNewFileTest, NewFileGetsTheModeTheUmaskGives) {
 }
 
 TEST(StagedFileTest, NothingChangesUntilCommitAndDestroyingDiscards) {
-    SaveFolder folder;
+    TempFolder folder;
     const std::string plans = folder.Path("plans.txt");
     const std::string removed = folder.Path("plans.rem");
     WriteBytes(plans, "old plans\r\n");
@@ -114,7 +118,7 @@ TEST(StagedFileTest, NothingChangesUntilCommitAndDestroyingDiscards) {
 TEST(SaveThroughLinkTest, TheFileALinkNamesTakesTheNewContentAndTheLinkStays) {
     // Traffic folders are often linked into the simulator's own tree: the
     // file the simulator reads must be the one that changes.
-    SaveFolder folder;
+    TempFolder folder;
     std::filesystem::create_directory(folder.Root() / "real");
     std::filesystem::create_directory(folder.Root() / "linked");
     const std::string real = folder.Path("real/plans.txt");

@@ -21,7 +21,6 @@ class FakeClock final : public platform::Clock {
         seconds_ += seconds;
         if (seconds_ >= 86400.0) seconds_ -= 86400.0;
     }
-    void Set(double seconds) { seconds_ = seconds; }
     double Now() const { return seconds_; }
     int readings = 0;
 

@@ -7,7 +7,7 @@
 
 #include "platform/FileSystem.h"
 
-namespace save_tests {
+namespace testing_support {
 
 enum class Call {
     Stat,
@@ -72,4 +72,4 @@ class FaultyFileSystem final : public platform::FileSystem {
     std::vector<std::string> created_;
 };
 
-}  // namespace save_tests
+}  // namespace testing_support

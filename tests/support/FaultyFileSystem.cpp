@@ -1,8 +1,8 @@
-#include "tests/save/FaultyFileSystem.h"
+#include "tests/support/FaultyFileSystem.h"
 
 #include <algorithm>
 
-namespace save_tests {
+namespace testing_support {
 
 FaultyFileSystem::FaultyFileSystem(std::vector<Fault> faults) : faults_(std::move(faults)) {
     platform::SetProgramFileSystem(this);
@@ -97,4 +97,4 @@ int FaultyFileSystem::Unlink(const std::string& path) {
     return real_.Unlink(path);
 }
 
-}  // namespace save_tests
+}  // namespace testing_support

@@ -1,0 +1,22 @@
+#include "tests/save/SaveChecks.h"
+
+namespace save_tests {
+
+namespace fs = std::filesystem;
+
+mode_t PermissionsOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return 0;
+    return info.st_mode & 07777;
+}
+
+std::vector<std::string> StrayTemporaries(const fs::path& folder) {
+    std::vector<std::string> strays;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".fpbatch-") != std::string::npos) strays.push_back(entry.path().string());
+    }
+    return strays;
+}
+
+}  // namespace save_tests

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace save_tests {
+
+mode_t PermissionsOf(const std::string& path);
+
+// Temporary files a save left in the folder.
+std::vector<std::string> StrayTemporaries(const std::filesystem::path& folder);
+
+}  // namespace save_tests
