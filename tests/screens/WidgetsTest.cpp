@@ -31,7 +31,7 @@ int LittleEndian16(const QByteArray& bytes, int at) {
 }
 
 const QString TypicalPath =
-    "C:\\Program Files\\Microsoft Games\\Flight Simulator 9\\Scenery\\World\\scenery\\"
+    "/home/pilot/Traffic Files/Scenery Library/World/Regional Scenery/Airports/"
     "Traffic Europe Summer.txt";
 
 // Empty when the label's text fits inside its borders, else what it needs.
