@@ -4,11 +4,11 @@
 #include <QTest>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "PlanLines.h"
-#include "platform/QtEventPump.h"
 #include "removal/Removal.h"
-#include "tests/support/FakeTime.h"
+#include "tests/support/FakeTimeInstalled.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/ScreenTesting.h"
@@ -18,7 +18,9 @@ using platform::GreyableCheckBox;
 using removal_tests::PlanLine;
 using testing_support::Caption;
 using testing_support::Click;
+using testing_support::FakeTimeInstalled;
 using testing_support::FillColumn;
+using testing_support::InFirstPause;
 using testing_support::ProgramUnderTest;
 using testing_support::ReadBytes;
 using testing_support::RecordingDialogs;
@@ -54,50 +56,27 @@ class RemovalStartTest : public QObject {
 
   private:
     RecordingDialogs dialogs;
-    testing_support::FakeClock clock;
-    testing_support::FakePump pump{clock};
+    std::optional<FakeTimeInstalled> time;
     std::unique_ptr<TempFolder> folder;
     std::string plansPath;
     std::string removedPath;
 
-    // Runs the action inside the first pause of the run that lasts at least
-    // `seconds`, as a click that the pause lets through.
-    void DuringPause(double seconds, std::function<void()> action) {
-        pump.pending.push_back([this, seconds, action] {
-            if (pump.waits.back() >= seconds - 1e-3) {
-                action();
-            } else {
-                DuringPause(seconds, action);
-            }
-        });
-    }
-
-    // Runs the action inside the first pause in which the run has got as
-    // far as the condition says.
-    void DuringPauseOnce(std::function<bool()> reached, std::function<void()> action) {
-        pump.pending.push_back([this, reached, action] {
-            if (reached()) {
-                action();
-            } else {
-                DuringPauseOnce(reached, action);
-            }
-        });
+    // The pause under way lasts at least that long.
+    std::function<bool()> PauseOfAtLeast(double seconds) const {
+        return [this, seconds] { return time->pump.waits.back() >= seconds - 1e-3; };
     }
 
   private slots:
     void init() {
-        platform::SetProgramClock(&clock);
-        platform::SetProgramEventPump(&pump);
+        time.emplace();
         dialogs.warnings.clear();
-        pump.pending.clear();
         folder = std::make_unique<TempFolder>();
         plansPath = folder->Write("plans.txt", Plans);
         removedPath = folder->Path("plans.rem");
     }
 
     void cleanup() {
-        platform::SetProgramClock(nullptr);
-        platform::SetProgramEventPump(nullptr);
+        time.reset();
         folder.reset();
     }
 
@@ -220,9 +199,10 @@ class RemovalStartTest : public QObject {
         Click(&removal, "CheckAircraft");
         // A percentage run over all aircraft saves once, whatever it changes.
         testing_support::FaultyFileSystem counting({});
-        DuringPause(0.01, [&] { Click(&removal, "StartBatch"); });
+        InFirstPause startAgain(time->pump, PauseOfAtLeast(0.01),
+                                [&] { Click(&removal, "StartBatch"); });
         Click(&removal, "StartBatch");
-        QVERIFY(pump.pending.empty());
+        QVERIFY(time->pump.pending.empty());
         QCOMPARE(counting.Count(testing_support::Call::Rename), 1);
         QCOMPARE(Caption(&removal, "Title"), std::string("           FlightPlans Saved"));
     }
@@ -242,7 +222,7 @@ class RemovalStartTest : public QObject {
         ProgramUnderTest program;
         Removal& removal = RemovalOn(program, plansPath, {"30"}, "LP");
         Click(&removal, "OptionRemove");
-        DuringPause(pause, [&] {
+        InFirstPause leaving(time->pump, PauseOfAtLeast(pause), [&] {
             if (leave == "close") {
                 removal.close();
             } else {
@@ -253,7 +233,7 @@ class RemovalStartTest : public QObject {
             QVERIFY(screens::Loaded<Entries>() == nullptr);
         });
         Click(&removal, "StartBatch");
-        QVERIFY(pump.pending.empty());
+        QVERIFY(time->pump.pending.empty());
         QCOMPARE(ReadBytes(plansPath), Plans);
         QVERIFY(!std::filesystem::exists(removedPath));
         QVERIFY(dialogs.warnings.empty());
@@ -274,7 +254,7 @@ class RemovalStartTest : public QObject {
         int boxDuringRun = -1;
         QString labelDuringRun;
         const auto firstRemoved = [&] { return removal.Replaced->text() == "1"; };
-        DuringPauseOnce(firstRemoved, [&] {
+        InFirstPause whileRunning(time->pump, firstRemoved, [&] {
             Click(&removal, "CheckRegion");
             boxDuringRun = removal.CheckRegion->GetValue();
             labelDuringRun = removal.AptLabel->text();
@@ -290,7 +270,7 @@ class RemovalStartTest : public QObject {
         ProgramUnderTest program;
         Removal& removal = RemovalOn(program, plansPath, {"30"}, "LP");
         Click(&removal, "OptionRemove");
-        DuringPause(0.01, [&] {
+        InFirstPause changeTheChoice(time->pump, PauseOfAtLeast(0.01), [&] {
             Click(&removal, "OptionPercent");
             Type(&removal, "Proba", "abc");
             Click(&removal, "CheckAircraft");
@@ -305,8 +285,7 @@ class RemovalStartTest : public QObject {
     // As a user would, on the real clock: the entries, the file chooser,
     // the removal screen, Start, and both files read back.
     void theWholeRoad() {
-        platform::SetProgramClock(nullptr);
-        platform::SetProgramEventPump(nullptr);
+        time.reset();
         ProgramUnderTest program;
         Entries& entries = program.Start();
         FillColumn(&entries, "ACI", {"30"});

@@ -6,11 +6,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/QtEventPump.h"
 #include "platform/RandomSource.h"
 #include "replacement/Monitor.h"
 #include "tests/replacement/PlanLines.h"
-#include "tests/support/FakeTime.h"
+#include "tests/support/FakeTimeInstalled.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TempFolder.h"
@@ -18,9 +17,9 @@
 using replacement_testing::Plan;
 using testing_support::AgedFile;
 using testing_support::Click;
-using testing_support::FakeClock;
-using testing_support::FakePump;
+using testing_support::FakeTimeInstalled;
 using testing_support::FillColumn;
+using testing_support::InFirstPause;
 using testing_support::LoadedScreenNames;
 using testing_support::ProgramUnderTest;
 using testing_support::RecordingDialogs;
@@ -39,24 +38,6 @@ const std::string TwoMatches =
 const std::string TwoReplaced = Plan("AC#1102", {"LPPT", "EGLL"}, 1) + Plan("AC#31", {"LPPT"}, 2) +
                                 Plan("AC#1102", {"LPFR"}, 3);
 
-// Pauses that pass at once on a clock that moves only inside them.
-class FakeTimeInstalled {
-  public:
-    FakeTimeInstalled() {
-        platform::SetProgramClock(&clock);
-        platform::SetProgramEventPump(&pump);
-    }
-    ~FakeTimeInstalled() {
-        platform::SetProgramEventPump(nullptr);
-        platform::SetProgramClock(nullptr);
-    }
-    FakeTimeInstalled(const FakeTimeInstalled&) = delete;
-    FakeTimeInstalled& operator=(const FakeTimeInstalled&) = delete;
-
-    FakeClock clock;
-    FakePump pump{clock};
-};
-
 // Counts the reseeds, one for each run that starts.
 class CountingRandom final : public platform::RandomSource {
   public:
@@ -69,41 +50,12 @@ class CountingRandom final : public platform::RandomSource {
     int reseeds = 0;
 };
 
-// Runs the action as a pending event of the first pause in which the run
-// shows the status and the count.
-class AtMoment {
-  public:
-    AtMoment(FakePump& pump, Monitor& monitor, QString status, QString count,
-             std::function<void()> action)
-        : pump_(pump),
-          monitor_(monitor),
-          status_(std::move(status)),
-          count_(std::move(count)),
-          action_(std::move(action)) {
-        Arm();
-    }
-
-    bool fired = false;
-
-  private:
-    void Arm() {
-        pump_.pending.push_back([this] {
-            if (fired) return;
-            if (monitor_.BatchTitle->text() != status_ || monitor_.Replaced->text() != count_) {
-                Arm();
-                return;
-            }
-            fired = true;
-            action_();
-        });
-    }
-
-    FakePump& pump_;
-    Monitor& monitor_;
-    QString status_;
-    QString count_;
-    std::function<void()> action_;
-};
+// The run shows the status and the count.
+std::function<bool()> Shows(const Monitor& monitor, QString status, QString count) {
+    return [&monitor, status = std::move(status), count = std::move(count)] {
+        return monitor.BatchTitle->text() == status && monitor.Replaced->text() == count;
+    };
+}
 
 // Entries filled in and Proceed clicked, the file chosen in the chooser.
 Monitor& ProceedTo(ProgramUnderTest& program, RecordingDialogs& dialogs, const std::string& path) {
@@ -252,9 +204,9 @@ class MonitorRunTest : public QObject {
             QTest::keyClick(&monitor, Qt::Key_Return);
             QTest::keyClick(monitor.StartBatch, Qt::Key_Return);
         };
-        AtMoment whilePreparing(time.pump, monitor, Preparing, "0", startAgain);
-        AtMoment afterOneReplacement(time.pump, monitor, InProgress, "1", startAgain);
-        AtMoment beforeTheSave(time.pump, monitor, Saving, "2", startAgain);
+        InFirstPause whilePreparing(time.pump, Shows(monitor, Preparing, "0"), startAgain);
+        InFirstPause afterOneReplacement(time.pump, Shows(monitor, InProgress, "1"), startAgain);
+        InFirstPause beforeTheSave(time.pump, Shows(monitor, Saving, "2"), startAgain);
 
         Click(&monitor, "StartBatch");
 
@@ -306,7 +258,7 @@ class MonitorRunTest : public QObject {
         QPointer<Monitor> monitor(&ProceedTo(program, dialogs, plans.Path()));
         const bool byButton = move != "unloaded elsewhere";
         bool keptForTheRun = false;
-        AtMoment leave(time.pump, *monitor, status, count, [&] {
+        InFirstPause leave(time.pump, Shows(*monitor, status, count), [&] {
             if (move == "Back") Click(monitor, "BackBatch");
             if (move == "Exit") Click(monitor, "ExitBatch");
             if (move == "close") monitor->close();

@@ -49,4 +49,34 @@ class FakePump final : public platform::EventPump {
     FakeClock& clock_;
 };
 
+// Runs the action once, as a pending event of the first pause in which the
+// condition holds: a click that the pause lets through.
+class InFirstPause {
+  public:
+    InFirstPause(FakePump& pump, std::function<bool()> holds, std::function<void()> action)
+        : pump_(pump), holds_(std::move(holds)), action_(std::move(action)) {
+        Arm();
+    }
+    InFirstPause(const InFirstPause&) = delete;
+    InFirstPause& operator=(const InFirstPause&) = delete;
+
+    bool fired = false;
+
+  private:
+    void Arm() {
+        pump_.pending.push_back([this] {
+            if (!holds_()) {
+                Arm();
+                return;
+            }
+            fired = true;
+            action_();
+        });
+    }
+
+    FakePump& pump_;
+    std::function<bool()> holds_;
+    std::function<void()> action_;
+};
+
 }  // namespace testing_support
