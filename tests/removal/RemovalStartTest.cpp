@@ -24,6 +24,7 @@ using testing_support::InFirstPause;
 using testing_support::ProgramUnderTest;
 using testing_support::ReadBytes;
 using testing_support::RecordingDialogs;
+using testing_support::RemovalOn;
 using testing_support::TempFolder;
 using testing_support::Type;
 
@@ -34,18 +35,6 @@ const std::string A = PlanLine("30", "20", {"LPPT"});
 const std::string B = PlanLine("31", "20", {"LPFR"});
 const std::string C = PlanLine("30", "20", {"KJFK"});
 const std::string Plans = A + B + C;
-
-Removal& RemovalOn(ProgramUnderTest& program, const std::string& path, const QStringList& aci,
-                   const QString& region) {
-    StartModule().PlanFilePath = path;
-    Entries& entries = program.Start();
-    FillColumn(&entries, "ACI", aci);
-    Type(&entries, "REG", region);
-    Click(&entries, "FlightRemoval");
-    Removal* removal = screens::Loaded<Removal>();
-    if (removal == nullptr) throw std::runtime_error("Removal was not reached");
-    return *removal;
-}
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 

@@ -21,6 +21,7 @@ using testing_support::FakeTimeInstalled;
 using testing_support::FillColumn;
 using testing_support::InFirstPause;
 using testing_support::LoadedScreenNames;
+using testing_support::ProceedWith;
 using testing_support::ProgramUnderTest;
 using testing_support::RecordingDialogs;
 using testing_support::TempFolder;
@@ -60,13 +61,7 @@ std::function<bool()> Shows(const Monitor& monitor, QString status, QString coun
 // Entries filled in and Proceed clicked, the file chosen in the chooser.
 Monitor& ProceedTo(ProgramUnderTest& program, RecordingDialogs& dialogs, const std::string& path) {
     dialogs.fileAnswers = {path};
-    Entries& entries = program.Start();
-    FillColumn(&entries, "ACI", {"30"});
-    FillColumn(&entries, "ACO", {"1102"});
-    Click(&entries, "Proceed");
-    Monitor* monitor = screens::Loaded<Monitor>();
-    if (monitor == nullptr) throw std::runtime_error("Monitor was not reached");
-    return *monitor;
+    return ProceedWith(program, {"30"}, {"1102"});
 }
 
 // Keeps the order in which the watched controls are shown and hidden.

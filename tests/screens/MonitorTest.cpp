@@ -16,6 +16,7 @@ using testing_support::CompareFixedText;
 using testing_support::FillColumn;
 using testing_support::FixedText;
 using testing_support::NamesWithTooltips;
+using testing_support::ProceedWith;
 using testing_support::ProgramUnderTest;
 using testing_support::RecordingDialogs;
 using testing_support::TabVisits;
@@ -23,21 +24,6 @@ using testing_support::Type;
 using testing_support::VisibleLines;
 
 namespace {
-
-// Proceeds from a freshly started Entries with these entries and modes.
-Monitor& ProceedWith(ProgramUnderTest& program, const QStringList& aci, const QStringList& aco,
-                     const QString& region, bool random, bool partial) {
-    Entries& entries = program.Start();
-    FillColumn(&entries, "ACI", aci);
-    FillColumn(&entries, "ACO", aco);
-    Type(&entries, "REG", region);
-    if (random) Click(&entries, "OptionRandom");
-    if (partial) Click(&entries, "OptionPartial");
-    Click(&entries, "Proceed");
-    Monitor* monitor = screens::Loaded<Monitor>();
-    if (monitor == nullptr) throw std::runtime_error("Monitor was not reached");
-    return *monitor;
-}
 
 // As loaded, before Monitor.Initial fills it; no control has a tooltip.
 const std::vector<FixedText> MonitorTexts = {

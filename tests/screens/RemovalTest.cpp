@@ -18,6 +18,7 @@ using testing_support::FixedText;
 using testing_support::NamesWithTooltips;
 using testing_support::ProgramUnderTest;
 using testing_support::RecordingDialogs;
+using testing_support::RemovalOn;
 using testing_support::TabVisits;
 using testing_support::Type;
 
@@ -49,16 +50,8 @@ const std::vector<FixedText> RemovalTexts = {
     {"ProgLabel", "Progress:", ""},
 };
 
-Removal& RemovalWith(ProgramUnderTest& program, const QStringList& aci, const QString& region) {
-    StartModule().PlanFilePath = "/tmp/plans.txt";
-    Entries& entries = program.Start();
-    FillColumn(&entries, "ACI", aci);
-    Type(&entries, "REG", region);
-    Click(&entries, "FlightRemoval");
-    Removal* removal = screens::Loaded<Removal>();
-    if (removal == nullptr) throw std::runtime_error("Removal was not reached");
-    return *removal;
-}
+// Shown on the screen; no run starts here to read it.
+const std::string PlansPath = "/tmp/plans.txt";
 
 }  // namespace
 
@@ -106,7 +99,7 @@ class RemovalTest : public QObject {
         QFETCH(QString, aptLabel);
         QFETCH(QStringList, keys);
         ProgramUnderTest program;
-        Removal& removal = RemovalWith(program, aci, region);
+        Removal& removal = RemovalOn(program, PlansPath, aci, region);
         QCOMPARE(removal.CheckAircraft->GetValue(), aircraftBox);
         QCOMPARE(removal.CheckRegion->GetValue(), regionBox);
         QCOMPARE(QString::fromStdString(removal.AcString), acString);
@@ -142,7 +135,7 @@ class RemovalTest : public QObject {
 
     void startsFromItsLayout() {
         ProgramUnderTest program;
-        Removal& removal = RemovalWith(program, {"30"}, "LP");
+        Removal& removal = RemovalOn(program, PlansPath, {"30"}, "LP");
         QCOMPARE(removal.windowTitle(), QString("Flights Percentages / Removal"));
         QCOMPARE(removal.size(), QSize(640, 478));
         QCOMPARE(Caption(&removal, "Title"), std::string("Flights Percentages and Removal"));
@@ -160,7 +153,7 @@ class RemovalTest : public QObject {
 
     void userClicksToggleCheckedAndUnchecked() {
         ProgramUnderTest program;
-        Removal& removal = RemovalWith(program, {"30", "31"}, "LP");
+        Removal& removal = RemovalOn(program, PlansPath, {"30", "31"}, "LP");
         Click(&removal, "CheckAircraft");
         QCOMPARE(removal.CheckAircraft->GetValue(), 0);
         QCOMPARE(removal.ACLabel->text(), QString("All Aircrafts"));
@@ -179,7 +172,7 @@ class RemovalTest : public QObject {
 
     void greyedBoxesStayGreyed() {
         ProgramUnderTest program;
-        Removal& removal = RemovalWith(program, {}, "");
+        Removal& removal = RemovalOn(program, PlansPath, {}, "");
         for (int click = 0; click < 2; ++click) {
             Click(&removal, "CheckAircraft");
             Click(&removal, "CheckRegion");
@@ -193,7 +186,7 @@ class RemovalTest : public QObject {
     // A run that scans with the region box unchecked empties the region.
     void regionEmptiedDuringTheVisitGreysItsBox() {
         ProgramUnderTest program;
-        Removal& removal = RemovalWith(program, {"30"}, "LP");
+        Removal& removal = RemovalOn(program, PlansPath, {"30"}, "LP");
         Click(&removal, "CheckRegion");
         StartModule().Region.clear();
         QCOMPARE(removal.AptLabel->text(), QString("Whole World"));
@@ -206,7 +199,7 @@ class RemovalTest : public QObject {
 
     void actionsFormOneGroup() {
         ProgramUnderTest program;
-        Removal& removal = RemovalWith(program, {"30"}, "LP");
+        Removal& removal = RemovalOn(program, PlansPath, {"30"}, "LP");
         Click(&removal, "OptionRemove");
         QVERIFY(removal.OptionRemove->isChecked());
         QVERIFY(!removal.OptionFix->isChecked());
@@ -220,7 +213,7 @@ class RemovalTest : public QObject {
     // Tab stops at the selected action only.
     void tabOrderFollowsTheLayout() {
         ProgramUnderTest program;
-        Removal& removal = RemovalWith(program, {"30"}, "LP");
+        Removal& removal = RemovalOn(program, PlansPath, {"30"}, "LP");
         removal.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&removal));
         QCOMPARE(QApplication::focusWidget(), removal.CheckRegion);
@@ -234,7 +227,7 @@ class RemovalTest : public QObject {
 
     void startKeepsItsDefaultLookWhereverTheFocusIs() {
         ProgramUnderTest program;
-        Removal& removal = RemovalWith(program, {"30"}, "LP");
+        Removal& removal = RemovalOn(program, PlansPath, {"30"}, "LP");
         removal.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&removal));
         for (int step = 0; step < 9; ++step) {
@@ -246,7 +239,7 @@ class RemovalTest : public QObject {
 
     void enterPressesStartUnlessAnotherButtonHasTheFocus() {
         ProgramUnderTest program;
-        Removal& removal = RemovalWith(program, {"30"}, "LP");
+        Removal& removal = RemovalOn(program, PlansPath, {"30"}, "LP");
         QSignalSpy started(removal.StartBatch, &QPushButton::clicked);
         for (QWidget* focused : std::initializer_list<QWidget*>{
                  removal.CheckRegion, removal.Proba, removal.OptionFix, removal.StartBatch}) {

@@ -14,6 +14,8 @@
 #include "app/Main.h"
 #include "app/ScreenManager.h"
 #include "app/StartModule.h"
+#include "removal/Removal.h"
+#include "replacement/Monitor.h"
 
 namespace testing_support {
 
@@ -153,5 +155,35 @@ class ProgramUnderTest {
 
     int ends = 0;
 };
+
+// Proceeds from a freshly started Entries with these entries and modes.
+inline Monitor& ProceedWith(ProgramUnderTest& program, const QStringList& aci,
+                            const QStringList& aco, const QString& region = "", bool random = false,
+                            bool partial = false) {
+    Entries& entries = program.Start();
+    FillColumn(&entries, "ACI", aci);
+    FillColumn(&entries, "ACO", aco);
+    Type(&entries, "REG", region);
+    if (random) Click(&entries, "OptionRandom");
+    if (partial) Click(&entries, "OptionPartial");
+    Click(&entries, "Proceed");
+    Monitor* monitor = screens::Loaded<Monitor>();
+    if (monitor == nullptr) throw std::runtime_error("Monitor was not reached");
+    return *monitor;
+}
+
+// Goes from a freshly started Entries to Removal with these entries, the
+// plans file taken as already chosen.
+inline Removal& RemovalOn(ProgramUnderTest& program, const std::string& path,
+                          const QStringList& aci, const QString& region) {
+    StartModule().PlanFilePath = path;
+    Entries& entries = program.Start();
+    FillColumn(&entries, "ACI", aci);
+    Type(&entries, "REG", region);
+    Click(&entries, "FlightRemoval");
+    Removal* removal = screens::Loaded<Removal>();
+    if (removal == nullptr) throw std::runtime_error("Removal was not reached");
+    return *removal;
+}
 
 }  // namespace testing_support
