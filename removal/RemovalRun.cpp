@@ -63,8 +63,7 @@ bool NamesFile(const std::string& path, const struct stat& file) {
 // neither.
 void SaveWithRemovedLines(const BlockList& blocks, const std::string& planPath,
                           const std::string& removed, const std::string& removedPath) {
-    const std::string removedPieces[] = {removed};
-    flightplans::StagedFile removedFile(removedPath, removedPieces,
+    flightplans::StagedFile removedFile(removedPath, std::span<const std::string>(&removed, 1),
                                         "the removed flight plans file");
     flightplans::StagedFile planFile(planPath, blocks);
     struct stat oldPlans {};
@@ -99,7 +98,7 @@ RemovalOutcome RunRemoval(const RemovalRequest& request, std::string& region,
     display.SetReplaced("0");
     display.SetProgInd("0%");
 
-    display.SetTitle("   Preparing FlightPlan File");
+    display.SetTitle(flightplans::PreparingStatus);
     display.HidePathVerify();
     display.Pause(StepPause);
     BlockList blocks = flightplans::ReadPlanFile(request.planFilePath);
@@ -117,7 +116,7 @@ RemovalOutcome RunRemoval(const RemovalRequest& request, std::string& region,
         return outcome;
     }
 
-    display.SetTitle("       Saving FlightPlans...");
+    display.SetTitle(flightplans::SavingStatus);
     display.Pause(2.01);
     if (scan.removal) {
         outcome.removedFile = RemovedFilePath(request.planFilePath);
@@ -129,7 +128,7 @@ RemovalOutcome RunRemoval(const RemovalRequest& request, std::string& region,
     }
     outcome.saved = true;
     display.ShowPathVerify("Flightplans file saved as: " + request.planFilePath);
-    display.SetTitle("           FlightPlans Saved");
+    display.SetTitle(flightplans::SavedStatus);
     display.Pause(StepPause);
     return outcome;
 }
