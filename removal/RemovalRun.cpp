@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <new>
+
 #include "flightplans/PlanError.h"
 #include "flightplans/PlanFileReader.h"
 #include "flightplans/PlanFileWriter.h"
@@ -87,10 +89,8 @@ void SaveWithRemovedLines(const BlockList& blocks, const std::string& planPath,
     }
 }
 
-}  // namespace
-
-RemovalOutcome RunRemoval(const RemovalRequest& request, std::string& region,
-                          RemovalDisplay& display, platform::RandomSource& random) {
+RemovalOutcome Run(const RemovalRequest& request, std::string& region, RemovalDisplay& display,
+                   platform::RandomSource& random) {
     if (const auto refused = CheckRemovalEntries(request)) throw PlanError(refused->prompt);
     const bool removing = request.action == RemovalAction::Remove;
     display.ShowCountLabels(removing);
@@ -131,6 +131,18 @@ RemovalOutcome RunRemoval(const RemovalRequest& request, std::string& region,
     display.SetTitle(flightplans::SavedStatus);
     display.Pause(StepPause);
     return outcome;
+}
+
+}  // namespace
+
+RemovalOutcome RunRemoval(const RemovalRequest& request, std::string& region,
+                          RemovalDisplay& display, platform::RandomSource& random) {
+    try {
+        return Run(request, region, display, random);
+    } catch (const std::bad_alloc&) {
+        throw PlanError("Cannot edit the flight plans file " + request.planFilePath +
+                        ": not enough memory");
+    }
 }
 
 }  // namespace removal
