@@ -4,10 +4,12 @@
 
 #include "app/ScreenManager.h"
 #include "flightplans/Pause.h"
+#include "flightplans/PlanError.h"
 #include "flightplans/RunAbandoned.h"
+#include "platform/QtDialogs.h"
 #include "platform/QtEventPump.h"
 
-void ScreenRun::Go(const std::function<void()>& body) {
+void ScreenRun::Go(const std::function<void()>& body, const std::function<void()>& exit) {
     if (goingOn_) return;
     struct GoingOn {
         bool& flag;
@@ -20,6 +22,9 @@ void ScreenRun::Go(const std::function<void()>& body) {
             body();
         } catch (const flightplans::RunAbandoned&) {
             // The move asked for follows.
+        } catch (const flightplans::PlanError& failure) {
+            platform::Warn(failure.what(), "Run Failed");
+            exit();  // kept, and made once the run has stopped
         }
     }
     const auto move = std::exchange(keptMove_, nullptr);

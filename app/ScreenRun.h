@@ -13,8 +13,10 @@ class ScreenRun {
     explicit ScreenRun(QWidget& screen) : screen_(screen) {}
 
     // Runs the body as the run, unless one goes on already; then makes the
-    // move that was asked for meanwhile.
-    void Go(const std::function<void()>& body);
+    // move that was asked for meanwhile. A failure of the run is told in a
+    // "Run Failed" box while the screen still stands, and then `exit`, the
+    // screen's Exit, ends the program.
+    void Go(const std::function<void()>& body, const std::function<void()>& exit);
 
     // For a move's handler: during a run, keeps the move and says so.
     bool Kept(std::function<void()> move);

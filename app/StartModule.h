@@ -4,8 +4,7 @@
 #include <string>
 
 // The state the three screens share for the whole run of the program. It
-// starts empty, is never saved, and only its writers change it. The block
-// list of a run is not shared: each run holds its own while it lasts.
+// starts empty, is never saved, and only its writers change it.
 struct SharedState {
     // Slots 1 to 8 hold the upper-cased entry boxes; slot 0 stays empty.
     std::array<std::string, 9> AciList;

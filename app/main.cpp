@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "app/StartUp.h"
 
 #include <QApplication>
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "bench/BenchCommands.h"
+#include "flightplans/LineScan.h"
 #include "platform/RandomSource.h"
 #include "removal/RemovalChecks.h"
 #include "removal/RemovalRun.h"
@@ -36,7 +37,7 @@ std::vector<std::string> AircraftKeys(const BenchOptions& options) {
     std::vector<std::string> keys;
     for (std::string entry : SplitList(options.Value("aci"))) {
         for (char& c : entry) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        keys.push_back("AC#" + entry + ",");
+        keys.push_back(flightplans::AircraftKey(entry));
     }
     return keys;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/BenchCommands.h"
+#include "flightplans/LineScan.h"
 #include "flightplans/Pause.h"
 #include "platform/Clock.h"
 #include "platform/EventPump.h"
@@ -62,7 +63,7 @@ double ProcessorSeconds(const rusage& usage) {
 
 std::vector<std::string> Keys(const std::string& numbers) {
     std::vector<std::string> keys;
-    for (const auto& number : SplitList(numbers)) keys.push_back("AC#" + number + ",");
+    for (const auto& number : SplitList(numbers)) keys.push_back(flightplans::AircraftKey(number));
     return keys;
 }
 

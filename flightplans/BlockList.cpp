@@ -34,10 +34,4 @@ BlockList CutIntoBlocks(std::string_view text) {
     return blocks;
 }
 
-std::size_t TotalLength(const BlockList& blocks) {
-    std::size_t length = 0;
-    for (const auto& block : blocks) length += block.size();
-    return length;
-}
-
 }  // namespace flightplans

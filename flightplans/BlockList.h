@@ -28,6 +28,4 @@ inline constexpr std::size_t RestIsLastBlock = std::string_view::npos;
 inline constexpr std::size_t NeedMoreText = 0;
 std::size_t BlockLengthAt(std::string_view available, std::size_t restLength);
 
-std::size_t TotalLength(const BlockList& blocks);
-
 }  // namespace flightplans

@@ -12,6 +12,10 @@ namespace flightplans {
 
 inline constexpr std::size_t NotFound = std::string::npos;
 
+// The key of an aircraft entry as typed: "AC#" + entry + ",". The comma makes
+// it match the whole aircraft number only (AC#12, is not in AC#123,).
+inline std::string AircraftKey(std::string_view entry) { return "AC#" + std::string(entry) + ","; }
+
 // One past the first comma at or after x; with no comma there, the block's
 // first character, so that the next step searches from the beginning again.
 std::size_t CommaStep(std::string_view block, std::size_t x);

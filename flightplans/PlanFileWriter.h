@@ -34,7 +34,6 @@ class StagedFile {
     // is kept; after it the new content is in place but maybe not yet on disk.
     void Commit();
 
-    const std::string& TargetPath() const { return targetPath_; }
     // Whether the new content has taken the target's place (the rename was made).
     bool InPlace() const { return inPlace_; }
 

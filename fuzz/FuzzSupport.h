@@ -46,8 +46,8 @@ inline ScanInput ReadScanInput(FuzzedDataProvider& data) {
     return input;
 }
 
-// Calls `check` at each count and at each block's progress, and checks that
-// the counts and the progress run as they should.
+// Calls onCount at each count and onProgress at each block's progress, and
+// checks that the counts and the progress run as they should.
 class CheckingDisplay final : public removal::ScanDisplay {
   public:
     std::function<void()> onCount;

@@ -87,10 +87,7 @@ QPushButton* AddGraphicalOptionButton(QWidget* parent, const char* name, const Q
 }
 
 QWidget* AddFrame(QWidget* parent, const char* name, const QRect& place) {
-    auto* frame = new QWidget(parent);
-    frame->setObjectName(name);
-    frame->setGeometry(place);
-    return frame;
+    return Place(new QWidget(parent), name, place);
 }
 
 GreyableCheckBox* AddCheckBox(QWidget* parent, const char* name, const QRect& place) {

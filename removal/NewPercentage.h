@@ -17,7 +17,6 @@ class NewPercentage {
     static NewPercentage Fixed(std::string_view proba);
     static NewPercentage Around(std::string_view proba, platform::RandomSource& random);
 
-    int Centre() const { return centre_; }
     std::string Next();
 
   private:

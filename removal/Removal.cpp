@@ -5,6 +5,7 @@
 #include "app/Entries.h"
 #include "app/ScreenManager.h"
 #include "app/StartModule.h"
+#include "flightplans/LineScan.h"
 #include "platform/Controls.h"
 #include "platform/ScreenFonts.h"
 #include "platform/ScreenText.h"
@@ -115,7 +116,7 @@ void Removal::Initial() {
         AcString = "AC# ";
         for (int i = 1; i <= state.AciCount; ++i) {
             AcString += state.AciList[i] + ", ";
-            state.AciList[i] = "AC#" + state.AciList[i] + ",";
+            state.AciList[i] = flightplans::AircraftKey(state.AciList[i]);
         }
         AcString.resize(AcString.size() - 2);
     }

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <new>
+
 #include "flightplans/PlanError.h"
 #include "flightplans/PlanFileReader.h"
 #include "flightplans/PlanFileWriter.h"
@@ -63,8 +65,7 @@ bool NamesFile(const std::string& path, const struct stat& file) {
 // neither.
 void SaveWithRemovedLines(const BlockList& blocks, const std::string& planPath,
                           const std::string& removed, const std::string& removedPath) {
-    const std::string removedPieces[] = {removed};
-    flightplans::StagedFile removedFile(removedPath, removedPieces,
+    flightplans::StagedFile removedFile(removedPath, std::span<const std::string>(&removed, 1),
                                         "the removed flight plans file");
     flightplans::StagedFile planFile(planPath, blocks);
     struct stat oldPlans {};
@@ -88,10 +89,8 @@ void SaveWithRemovedLines(const BlockList& blocks, const std::string& planPath,
     }
 }
 
-}  // namespace
-
-RemovalOutcome RunRemoval(const RemovalRequest& request, std::string& region,
-                          RemovalDisplay& display, platform::RandomSource& random) {
+RemovalOutcome Run(const RemovalRequest& request, std::string& region, RemovalDisplay& display,
+                   platform::RandomSource& random) {
     if (const auto refused = CheckRemovalEntries(request)) throw PlanError(refused->prompt);
     const bool removing = request.action == RemovalAction::Remove;
     display.ShowCountLabels(removing);
@@ -99,7 +98,7 @@ RemovalOutcome RunRemoval(const RemovalRequest& request, std::string& region,
     display.SetReplaced("0");
     display.SetProgInd("0%");
 
-    display.SetTitle("   Preparing FlightPlan File");
+    display.SetTitle(flightplans::PreparingStatus);
     display.HidePathVerify();
     display.Pause(StepPause);
     BlockList blocks = flightplans::ReadPlanFile(request.planFilePath);
@@ -117,7 +116,7 @@ RemovalOutcome RunRemoval(const RemovalRequest& request, std::string& region,
         return outcome;
     }
 
-    display.SetTitle("       Saving FlightPlans...");
+    display.SetTitle(flightplans::SavingStatus);
     display.Pause(2.01);
     if (scan.removal) {
         outcome.removedFile = RemovedFilePath(request.planFilePath);
@@ -129,9 +128,21 @@ RemovalOutcome RunRemoval(const RemovalRequest& request, std::string& region,
     }
     outcome.saved = true;
     display.ShowPathVerify("Flightplans file saved as: " + request.planFilePath);
-    display.SetTitle("           FlightPlans Saved");
+    display.SetTitle(flightplans::SavedStatus);
     display.Pause(StepPause);
     return outcome;
+}
+
+}  // namespace
+
+RemovalOutcome RunRemoval(const RemovalRequest& request, std::string& region,
+                          RemovalDisplay& display, platform::RandomSource& random) {
+    try {
+        return Run(request, region, display, random);
+    } catch (const std::bad_alloc&) {
+        throw PlanError("Cannot edit the flight plans file " + request.planFilePath +
+                        ": not enough memory");
+    }
 }
 
 }  // namespace removal

@@ -18,9 +18,10 @@ struct RemovalOutcome {
 
 // The run behind the removal screen's Start: reads the flight plans file,
 // hands it to the one scanner that the request selects, and saves the file
-// and, after a removal, the removed lines beside it. The request must have
-// passed CheckRemovalEntries. Throws PlanError on a failure (nothing more is
-// written then) and lets RunAbandoned out of the display's pauses.
+// and, after a removal, the removed lines beside it. A request that
+// CheckRemovalEntries refuses is refused here too, before anything is read.
+// Throws PlanError on a failure (nothing more is written then) and lets
+// RunAbandoned out of the display's pauses.
 // region is the shared one: the scanners read it, and those that select by
 // aircraft, or by nothing, empty it as their scan starts while the region box
 // is not checked; it stays so for the rest of the visit.

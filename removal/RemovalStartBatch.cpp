@@ -1,9 +1,7 @@
 // Start on the removal screen: the entry checks with their warnings, then the
 // run with the screen as its display.
 #include <QFile>
-#include <exception>
 
-#include "app/ScreenManager.h"
 #include "app/StartModule.h"
 #include "platform/QtDialogs.h"
 #include "platform/ScreenText.h"
@@ -74,19 +72,15 @@ removal::RemovalRequest RequestFrom(const Removal& screen) {
 }  // namespace
 
 void Removal::StartBatch_Click() {
-    Run.Go([this] {
-        const removal::RemovalRequest request = RequestFrom(*this);
-        if (const auto refused = removal::CheckRemovalEntries(request)) {
-            platform::Warn(refused->prompt, refused->title);
-            return;
-        }
-        ScreenDisplay display(*this);
-        try {
+    Run.Go(
+        [this] {
+            const removal::RemovalRequest request = RequestFrom(*this);
+            if (const auto refused = removal::CheckRemovalEntries(request)) {
+                platform::Warn(refused->prompt, refused->title);
+                return;
+            }
+            ScreenDisplay display(*this);
             removal::RunRemoval(request, StartModule().Region, display, platform::ProgramRandom());
-        } catch (const std::exception& error) {  // flightplans::PlanError, or out of memory
-            // Told while the screen still stands; the program ends after the run.
-            platform::Warn(error.what(), "Run Failed");
-            Exit_Click();
-        }
-    });
+        },
+        [this] { Exit_Click(); });
 }

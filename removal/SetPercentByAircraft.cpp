@@ -16,17 +16,11 @@ std::int64_t SetPercentByAircraft(flightplans::BlockList& blocks, std::span<cons
     for (std::size_t k = 0; k < keys.size(); ++k) {
         for (std::size_t b = 0; b < blocks.size(); ++b) {
             std::string& block = blocks[b];
-            std::size_t searchStart = 0;
-            for (;;) {
-                const std::size_t lineStart = FindKey(block, keys[k], searchStart);
-                if (lineStart == NotFound) break;
-                if (LineMatches(block, lineStart, region, true) &&
-                    ReplacePercentField(block, lineStart, percentage)) {
-                    ShowCount(++count, display);
-                    display.Pause(StepPause);
-                }
-                searchStart = lineStart + 1;
-            }
+            ScanBlock(block, keys[k], region, true, [&](std::size_t lineStart) {
+                if (!ReplacePercentField(block, lineStart, percentage)) return;
+                ShowCount(++count, display);
+                display.Pause(StepPause);
+            });
             display.SetProgInd(ProgressText(b + 1, blocks.size(), k + 1, keys.size()));
             display.Pause(StepPause);
         }

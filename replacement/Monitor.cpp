@@ -5,6 +5,7 @@
 #include "app/Entries.h"
 #include "app/ScreenManager.h"
 #include "app/StartModule.h"
+#include "flightplans/LineScan.h"
 #include "platform/Controls.h"
 #include "platform/ScreenFonts.h"
 #include "platform/ScreenText.h"
@@ -89,12 +90,12 @@ void Monitor::Initial() {
     const int aciCount = state.AciCount;
     for (int i = 1; i <= aciCount; ++i) {
         ACIVerify[i - 1]->setText(ScreenText(state.AciList[i]));
-        state.AciList[i] = "AC#" + state.AciList[i] + ",";
+        state.AciList[i] = flightplans::AircraftKey(state.AciList[i]);
     }
     const int acoCount = state.AcoCount;
     for (int i = 1; i <= acoCount; ++i) {
         ACOVerify[i - 1]->setText(ScreenText(state.AcoList[i]));
-        state.AcoList[i] = "AC#" + state.AcoList[i] + ",";
+        state.AcoList[i] = flightplans::AircraftKey(state.AcoList[i]);
     }
     REGVerify->setText(state.Region.empty() ? QString("World") : ScreenText(state.Region));
     if (state.Region.empty()) state.CompleteMode = true;

@@ -1,7 +1,4 @@
-#include "app/ScreenManager.h"
 #include "app/StartModule.h"
-#include "flightplans/PlanError.h"
-#include "platform/QtDialogs.h"
 #include "platform/RandomSource.h"
 #include "replacement/Monitor.h"
 #include "replacement/MonitorDisplay.h"
@@ -24,15 +21,11 @@ replacement::ReplacementRequest RequestFromSharedState() {
 }  // namespace
 
 void Monitor::StartBatch_Click() {
-    Run.Go([this] {
-        MonitorDisplay display(*this);
-        try {
+    Run.Go(
+        [this] {
+            MonitorDisplay display(*this);
             replacement::RunReplacement(RequestFromSharedState(), display,
                                         platform::ProgramRandom());
-        } catch (const flightplans::PlanError& failure) {
-            // Told while the screen still stands; the program ends after the run.
-            platform::Warn(failure.what(), "Run Failed");
-            ExitBatch_Click();
-        }
-    });
+        },
+        [this] { ExitBatch_Click(); });
 }

@@ -6,22 +6,16 @@
 #include "flightplans/PlanError.h"
 #include "flightplans/PlanFileReader.h"
 #include "flightplans/PlanFileWriter.h"
+#include "flightplans/RunSteps.h"
 #include "replacement/KeyReplacer.h"
 
 namespace replacement {
 
 namespace {
 
-constexpr double StartPause = 0.1;
-constexpr double StepPause = 0.01;
+using flightplans::StepPause;
 
-// Rises over the whole run, aircraft after aircraft; 100 after the last
-// block of the last aircraft. Both indices count from 1.
-std::string ProgressText(std::size_t block, std::size_t blocks, std::size_t aircraft,
-                         std::size_t aircraftCount) {
-    const std::uint64_t done = block + (aircraft - 1) * blocks;
-    return std::to_string(100 * done / (blocks * aircraftCount)) + "%";
-}
+constexpr double StartPause = 0.1;
 
 const std::string& DrawReplacement(const std::vector<std::string>& keys,
                                    platform::RandomSource& random) {
@@ -36,7 +30,7 @@ const std::string& DrawReplacement(const std::vector<std::string>& keys,
 std::int64_t Run(const ReplacementRequest& request, ReplacementDisplay& display,
                  platform::RandomSource& random) {
     random.ReseedFromClock();
-    display.ShowStatus("   Preparing FlightPlan File");
+    display.ShowStatus(flightplans::PreparingStatus);
     display.ShowRunLabels();
     std::int64_t count = 0;
     display.ShowCount(0);
@@ -89,7 +83,7 @@ std::int64_t Run(const ReplacementRequest& request, ReplacementDisplay& display,
                 display.ShowCount(count);
                 display.Pause(StepPause);
             }
-            display.ShowProgress(ProgressText(k, blocks.size(), j, aircraftCount));
+            display.ShowProgress(flightplans::ProgressText(k, blocks.size(), j, aircraftCount));
             display.Pause(StepPause);
         }
     }
@@ -99,10 +93,10 @@ std::int64_t Run(const ReplacementRequest& request, ReplacementDisplay& display,
         display.Pause(StepPause);
         return count;
     }
-    display.ShowStatus("       Saving FlightPlans...");
+    display.ShowStatus(flightplans::SavingStatus);
     display.Pause(StepPause);
     flightplans::WritePlanFile(blocks, request.planFilePath);
-    display.ShowStatus("           FlightPlans Saved");
+    display.ShowStatus(flightplans::SavedStatus);
     display.Pause(StepPause);
     return count;
 }

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Installs what building and testing need, from Debian's packages.
+# Installs what building and testing need, from Debian's packages;
+# with --list, only names them.
 set -euo pipefail
 packages=(cmake make g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev
-          fonts-liberation xvfb xauth)
+          fonts-liberation)
+if [ "${1:-}" = "--list" ]; then
+  echo "${packages[@]}"
+  exit 0
+fi
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
@@ -12,4 +17,4 @@ done
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 $sudo apt-get update
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"

@@ -71,10 +71,5 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"CrAloneLineEnds", CrOnlyLines(250), {10001, 10100, 4899}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BlockListTest, TotalLengthAddsTheBlocks) {
-    EXPECT_EQ(TotalLength({"ab", "", "cde"}), 5u);
-    EXPECT_EQ(TotalLength({}), 0u);
-}
-
 }  // namespace
 }  // namespace flightplans

@@ -36,7 +36,6 @@ TEST(NewPercentage, FixWritesTheAcceptedNumberInPlainDigits) {
 TEST(NewPercentage, AroundDrawsAroundTheCentreForEachLine) {
     ScriptedRandom random({0.5f, 0.8f, 0.5f, 0.25f});
     auto percentage = NewPercentage::Around("50", random);
-    EXPECT_EQ(percentage.Centre(), 50);
     EXPECT_EQ(percentage.Next(), "59");
     EXPECT_EQ(percentage.Next(), "42");
     EXPECT_EQ(random.reseeds, 2);

@@ -107,7 +107,6 @@ TEST(StagedFileTest, NothingChangesUntilCommitAndDestroyingDiscards) {
     flightplans::StagedFile stagedPlans(plans, newPlans);
     flightplans::StagedFile stagedRemoved(removed, newRemoved, "the removed flight plans file");
     flightplans::StagedFile moved(std::move(stagedPlans));
-    EXPECT_EQ(moved.TargetPath(), plans);
     moved.Commit();
     stagedRemoved.Commit();
     EXPECT_EQ(ReadBytes(plans), "new plans\r\n");

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/Entries.h"
-#include "app/Main.h"
+#include "app/StartUp.h"
 #include "app/ScreenManager.h"
 #include "app/StartModule.h"
 #include "removal/Removal.h"
