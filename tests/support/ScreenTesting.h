@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/Entries.h"
-#include "app/StartUp.h"
 #include "app/ScreenManager.h"
 #include "app/StartModule.h"
+#include "app/StartUp.h"
 #include "removal/Removal.h"
 #include "replacement/Monitor.h"
 
