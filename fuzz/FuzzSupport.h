@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "flightplans/BlockList.h"
+#include "flightplans/LineScan.h"
 #include "platform/RandomSource.h"
 #include "removal/RemovalDisplay.h"
 
@@ -38,7 +40,7 @@ inline ScanInput ReadScanInput(FuzzedDataProvider& data) {
     input.region = data.ConsumeRandomLengthString(4);
     const int keyCount = data.ConsumeIntegralInRange(1, 3);
     for (int k = 0; k < keyCount; ++k) {
-        input.keys.push_back("AC#" + data.ConsumeRandomLengthString(3) + ",");
+        input.keys.push_back(flightplans::AircraftKey(data.ConsumeRandomLengthString(3)));
     }
     const int blockCount = data.ConsumeIntegralInRange(1, 4);
     for (int b = 1; b < blockCount; ++b) input.blocks.push_back(data.ConsumeRandomLengthString());
@@ -69,6 +71,28 @@ class CheckingDisplay final : public removal::ScanDisplay {
         if (onProgress) onProgress();
     }
     void Pause(double seconds) override { Require(seconds == 0.01, "scanners pause 0.01 s"); }
+};
+
+// Keeps, at each count of a removal scanner, the blocks as they stood
+// before and after the removal just made.
+class RemovalCuts {
+  public:
+    explicit RemovalCuts(flightplans::BlockList& blocks) : blocks_(blocks), snapshot_(blocks) {
+        display.onCount = [this] {
+            cuts.emplace_back(snapshot_, blocks_);
+            snapshot_ = blocks_;
+        };
+        display.onProgress = [this] { Require(snapshot_ == blocks_, "changes are counted"); };
+    }
+    RemovalCuts(const RemovalCuts&) = delete;
+    RemovalCuts& operator=(const RemovalCuts&) = delete;
+
+    CheckingDisplay display;
+    std::vector<std::pair<flightplans::BlockList, flightplans::BlockList>> cuts;
+
+  private:
+    flightplans::BlockList& blocks_;
+    flightplans::BlockList snapshot_;
 };
 
 // Draws from a fixed sequence and tells each reseed, which comes right

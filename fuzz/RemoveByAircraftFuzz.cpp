@@ -1,8 +1,6 @@
 // RemoveByAircraft on random blocks and keys: each removal cuts one piece
 // out of one block, the pieces in order are the removed text, and each
 // piece begins where a key stands.
-#include <utility>
-
 #include "FuzzSupport.h"
 #include "removal/RemovalScanners.h"
 
@@ -10,14 +8,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider provider(data, size);
     fuzz::ScanInput input = fuzz::ReadScanInput(provider);
     const std::string region = input.region;
-    std::vector<std::pair<flightplans::BlockList, flightplans::BlockList>> cuts;
-    flightplans::BlockList snapshot = input.blocks;
-    fuzz::CheckingDisplay display;
-    display.onCount = [&] {
-        cuts.emplace_back(snapshot, input.blocks);
-        snapshot = input.blocks;
-    };
-    display.onProgress = [&] { fuzz::Require(snapshot == input.blocks, "changes are counted"); };
+    fuzz::RemovalCuts recorded(input.blocks);
+    auto& display = recorded.display;
+    const auto& cuts = recorded.cuts;
 
     const removal::RemovalResult result = removal::RemoveByAircraft(
         input.blocks, input.keys, input.region, input.checkRegion, display);

@@ -1,22 +1,15 @@
 // RemoveByRegion on random blocks: each removal cuts one piece out of one
 // block, the pieces in order are the removed text, and each piece ends with
 // its line's CR and the character after it.
-#include <utility>
-
 #include "FuzzSupport.h"
 #include "removal/RemovalScanners.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider provider(data, size);
     fuzz::ScanInput input = fuzz::ReadScanInput(provider);
-    std::vector<std::pair<flightplans::BlockList, flightplans::BlockList>> cuts;
-    flightplans::BlockList snapshot = input.blocks;
-    fuzz::CheckingDisplay display;
-    display.onCount = [&] {
-        cuts.emplace_back(snapshot, input.blocks);
-        snapshot = input.blocks;
-    };
-    display.onProgress = [&] { fuzz::Require(snapshot == input.blocks, "changes are counted"); };
+    fuzz::RemovalCuts recorded(input.blocks);
+    auto& display = recorded.display;
+    const auto& cuts = recorded.cuts;
 
     const removal::RemovalResult result =
         removal::RemoveByRegion(input.blocks, input.region, display);
