@@ -62,7 +62,7 @@ BlockList ReadBlocks(int fd, const std::string& path, std::size_t length) {
 
 }  // namespace
 
-BlockList ReadPlanFile(const std::string& path) {
+BlockList ReadPlanFile(const std::string& path, FileIdentity* seen) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) FailReading(path, std::strerror(errno));
     if (S_ISDIR(info.st_mode)) FailReading(path, std::strerror(EISDIR));
@@ -75,6 +75,11 @@ BlockList ReadPlanFile(const std::string& path) {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
+    if (seen != nullptr) {
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0) FailReading(path, std::strerror(errno));
+        *seen = FileIdentity::Of(opened);
+    }
     try {
         return ReadBlocks(fd, path, length);
     } catch (const std::bad_alloc&) {

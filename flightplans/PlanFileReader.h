@@ -3,12 +3,14 @@
 #include <string>
 
 #include "flightplans/BlockList.h"
+#include "flightplans/FileIdentity.h"
 
 namespace flightplans {
 
 // Reads the whole flight plans file and cuts it into blocks; the text
-// itself is not kept. Throws PlanError.
-BlockList ReadPlanFile(const std::string& path);
+// itself is not kept. What the file was when it was opened goes into seen,
+// for the save to compare. Throws PlanError.
+BlockList ReadPlanFile(const std::string& path, FileIdentity* seen = nullptr);
 
 // Refuses a text whose lines end with LF alone or CR alone throughout: in
 // such a file the rest of a block reads as one line. Throws PlanError.
