@@ -7,7 +7,7 @@
 #include "app/StartModule.h"
 #include "flightplans/LeadingNumber.h"
 #include "platform/Controls.h"
-#include "platform/QtDialogs.h"
+#include "platform/Dialogs.h"
 #include "platform/ScreenFonts.h"
 #include "platform/Twips.h"
 #include "removal/Removal.h"

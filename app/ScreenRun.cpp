@@ -6,8 +6,9 @@
 #include "flightplans/Pause.h"
 #include "flightplans/PlanError.h"
 #include "flightplans/RunAbandoned.h"
-#include "platform/QtDialogs.h"
-#include "platform/QtEventPump.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/EventPump.h"
 
 void ScreenRun::Go(const std::function<void()>& body, const std::function<void()>& exit) {
     if (goingOn_) return;

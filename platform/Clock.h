@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ProgramSeam.h"
+
 namespace platform {
 
 // The time of day in seconds since midnight, fractions included, as the
@@ -17,7 +19,8 @@ class SystemClock final : public Clock {
 };
 
 // The program's clock: the system clock unless a test installs another.
-Clock& ProgramClock();
-void SetProgramClock(Clock* clock);  // nullptr restores the system clock
+template <>
+Clock& ProgramSeam<Clock>::Default();
+inline Clock& ProgramClock() { return ProgramSeam<Clock>::Program(); }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/ProgramSeam.h"
+
 namespace platform {
 
 // What the open-file chooser is asked to show.
@@ -21,5 +23,15 @@ class Dialogs {
     // The chosen path as the file system spells it, or empty when cancelled.
     virtual std::string ChooseFileToOpen(const OpenFileRequest& request) = 0;
 };
+
+// The program's dialogs: the Qt ones unless a test installs others.
+template <>
+Dialogs& ProgramSeam<Dialogs>::Default();
+inline Dialogs& ProgramDialogs() { return ProgramSeam<Dialogs>::Program(); }
+
+// Shorthand for ProgramDialogs().Warn.
+inline void Warn(const std::string& prompt, const std::string& title) {
+    ProgramDialogs().Warn(prompt, title);
+}
 
 }  // namespace platform

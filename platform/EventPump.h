@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ProgramSeam.h"
+
 namespace platform {
 
 // Lets the user interface handle what is pending, waiting at most the given
@@ -9,5 +11,10 @@ class EventPump {
     virtual ~EventPump() = default;
     virtual void HandlePendingEvents(double maxWaitSeconds) = 0;
 };
+
+// The program's pump: the Qt one unless a test installs another.
+template <>
+EventPump& ProgramSeam<EventPump>::Default();
+inline EventPump& ProgramEventPump() { return ProgramSeam<EventPump>::Program(); }
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/ProgramSeam.h"
+
 namespace platform {
 
 // The file-system calls a safe save makes, one method per call, so that a
@@ -50,7 +52,8 @@ class PosixFileSystem final : public FileSystem {
 std::string ResolvedPath(const std::string& path);
 
 // The program's file system: the POSIX one unless a test installs another.
-FileSystem& ProgramFileSystem();
-void SetProgramFileSystem(FileSystem* fileSystem);  // nullptr restores the POSIX one
+template <>
+FileSystem& ProgramSeam<FileSystem>::Default();
+inline FileSystem& ProgramFileSystem() { return ProgramSeam<FileSystem>::Program(); }
 
 }  // namespace platform

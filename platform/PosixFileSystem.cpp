@@ -47,15 +47,10 @@ std::string ResolvedPath(const std::string& path) {
     return ::realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
 }
 
-namespace {
-FileSystem* installedFileSystem = nullptr;
-}
-
-FileSystem& ProgramFileSystem() {
+template <>
+FileSystem& ProgramSeam<FileSystem>::Default() {
     static PosixFileSystem posix;
-    return installedFileSystem != nullptr ? *installedFileSystem : posix;
+    return posix;
 }
-
-void SetProgramFileSystem(FileSystem* fileSystem) { installedFileSystem = fileSystem; }
 
 }  // namespace platform

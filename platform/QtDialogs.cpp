@@ -41,19 +41,10 @@ std::string QtDialogs::ChooseFileToOpen(const OpenFileRequest& request) {
     return QFile::encodeName(chosen).toStdString();
 }
 
-namespace {
-Dialogs* installedDialogs = nullptr;
-}
-
-Dialogs& ProgramDialogs() {
+template <>
+Dialogs& ProgramSeam<Dialogs>::Default() {
     static QtDialogs qtDialogs;
-    return installedDialogs != nullptr ? *installedDialogs : qtDialogs;
-}
-
-void SetProgramDialogs(Dialogs* dialogs) { installedDialogs = dialogs; }
-
-void Warn(const std::string& prompt, const std::string& title) {
-    ProgramDialogs().Warn(prompt, title);
+    return qtDialogs;
 }
 
 }  // namespace platform

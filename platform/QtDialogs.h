@@ -11,11 +11,4 @@ class QtDialogs final : public Dialogs {
     std::string ChooseFileToOpen(const OpenFileRequest& request) override;
 };
 
-// The program's dialogs: the Qt ones unless a test installs others.
-Dialogs& ProgramDialogs();
-void SetProgramDialogs(Dialogs* dialogs);  // nullptr restores the Qt ones
-
-// Shorthand for ProgramDialogs().Warn.
-void Warn(const std::string& prompt, const std::string& title);
-
 }  // namespace platform

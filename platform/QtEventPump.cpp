@@ -27,15 +27,10 @@ void QtEventPump::HandlePendingEvents(double maxWaitSeconds) {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-namespace {
-EventPump* installedPump = nullptr;
-}
-
-EventPump& ProgramEventPump() {
+template <>
+EventPump& ProgramSeam<EventPump>::Default() {
     static QtEventPump qtPump;
-    return installedPump != nullptr ? *installedPump : qtPump;
+    return qtPump;
 }
-
-void SetProgramEventPump(EventPump* pump) { installedPump = pump; }
 
 }  // namespace platform

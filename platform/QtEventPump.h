@@ -11,8 +11,4 @@ class QtEventPump final : public EventPump {
     void HandlePendingEvents(double maxWaitSeconds) override;
 };
 
-// The program's pump: the Qt one unless a test installs another.
-EventPump& ProgramEventPump();
-void SetProgramEventPump(EventPump* pump);  // nullptr restores the Qt pump
-
 }  // namespace platform

@@ -27,8 +27,6 @@ float ClockSeededRandom::NextUniform() {
 }
 
 namespace {
-RandomSource* installedRandom = nullptr;
-
 // Follows whichever clock is the program's at the moment of the reseed.
 class ProgramClockProxy final : public Clock {
   public:
@@ -36,12 +34,11 @@ class ProgramClockProxy final : public Clock {
 };
 }  // namespace
 
-RandomSource& ProgramRandom() {
+template <>
+RandomSource& ProgramSeam<RandomSource>::Default() {
     static ProgramClockProxy clock;
     static ClockSeededRandom programRandom(clock);
-    return installedRandom != nullptr ? *installedRandom : programRandom;
+    return programRandom;
 }
-
-void SetProgramRandom(RandomSource* source) { installedRandom = source; }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/Clock.h"
+#include "platform/ProgramSeam.h"
 
 namespace platform {
 
@@ -32,7 +33,8 @@ class ClockSeededRandom final : public RandomSource {
 
 // The one program-wide source, seeded from the program clock; a test may
 // install another.
-RandomSource& ProgramRandom();
-void SetProgramRandom(RandomSource* source);  // nullptr restores the program's own
+template <>
+RandomSource& ProgramSeam<RandomSource>::Default();
+inline RandomSource& ProgramRandom() { return ProgramSeam<RandomSource>::Program(); }
 
 }  // namespace platform

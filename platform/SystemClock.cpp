@@ -16,15 +16,10 @@ float SystemClock::SecondsSinceMidnight() {
     return static_cast<float>(seconds);
 }
 
-namespace {
-Clock* installedClock = nullptr;
-}
-
-Clock& ProgramClock() {
+template <>
+Clock& ProgramSeam<Clock>::Default() {
     static SystemClock systemClock;
-    return installedClock != nullptr ? *installedClock : systemClock;
+    return systemClock;
 }
-
-void SetProgramClock(Clock* clock) { installedClock = clock; }
 
 }  // namespace platform

@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "app/StartModule.h"
-#include "platform/QtDialogs.h"
+#include "platform/Dialogs.h"
 #include "platform/ScreenText.h"
 #include "removal/Removal.h"
 #include "removal/RemovalChecks.h"

@@ -55,9 +55,10 @@ TEST(RandomSourceTest, DrawsAreUniformInTheHalfOpenUnitRange) {
 TEST(RandomSourceTest, TheProgramSourceCanBeReplacedAndRestored) {
     FakeClock clock;
     ClockSeededRandom mine(clock);
-    SetProgramRandom(&mine);
-    EXPECT_EQ(&ProgramRandom(), &mine);
-    SetProgramRandom(nullptr);
+    {
+        const Installed<RandomSource> installed(mine);
+        EXPECT_EQ(&ProgramRandom(), &mine);
+    }
     EXPECT_NE(&ProgramRandom(), &mine);
 }
 

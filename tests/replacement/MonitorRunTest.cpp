@@ -39,16 +39,16 @@ const std::string TwoMatches =
 const std::string TwoReplaced = Plan("AC#1102", {"LPPT", "EGLL"}, 1) + Plan("AC#31", {"LPPT"}, 2) +
                                 Plan("AC#1102", {"LPFR"}, 3);
 
-// Counts the reseeds, one for each run that starts.
+// Counts the reseeds, one for each run that starts; the program's source
+// while it lives.
 class CountingRandom final : public platform::RandomSource {
   public:
-    CountingRandom() { platform::SetProgramRandom(this); }
-    ~CountingRandom() override { platform::SetProgramRandom(nullptr); }
-    CountingRandom(const CountingRandom&) = delete;
-    CountingRandom& operator=(const CountingRandom&) = delete;
     void ReseedFromClock() override { ++reseeds; }
     float NextUniform() override { return 0.5f; }
     int reseeds = 0;
+
+  private:
+    platform::Installed<platform::RandomSource> installed_{*this};
 };
 
 // The run shows the status and the count.

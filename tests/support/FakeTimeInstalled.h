@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Clock.h"
-#include "platform/QtEventPump.h"
+#include "platform/EventPump.h"
 #include "tests/support/FakeTime.h"
 
 namespace testing_support {
@@ -10,19 +10,12 @@ namespace testing_support {
 // program's own clock and pump are back once it goes.
 class FakeTimeInstalled {
   public:
-    FakeTimeInstalled() {
-        platform::SetProgramClock(&clock);
-        platform::SetProgramEventPump(&pump);
-    }
-    ~FakeTimeInstalled() {
-        platform::SetProgramEventPump(nullptr);
-        platform::SetProgramClock(nullptr);
-    }
-    FakeTimeInstalled(const FakeTimeInstalled&) = delete;
-    FakeTimeInstalled& operator=(const FakeTimeInstalled&) = delete;
-
     FakeClock clock;
     FakePump pump{clock};
+
+  private:
+    platform::Installed<platform::Clock> clockInstalled_{clock};
+    platform::Installed<platform::EventPump> pumpInstalled_{pump};
 };
 
 }  // namespace testing_support

@@ -4,11 +4,7 @@
 
 namespace testing_support {
 
-FaultyFileSystem::FaultyFileSystem(std::vector<Fault> faults) : faults_(std::move(faults)) {
-    platform::SetProgramFileSystem(this);
-}
-
-FaultyFileSystem::~FaultyFileSystem() { platform::SetProgramFileSystem(nullptr); }
+FaultyFileSystem::FaultyFileSystem(std::vector<Fault> faults) : faults_(std::move(faults)) {}
 
 int FaultyFileSystem::Count(Call call) const {
     const auto found = counts_.find(call);

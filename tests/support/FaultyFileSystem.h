@@ -42,9 +42,6 @@ struct Fault {
 class FaultyFileSystem final : public platform::FileSystem {
   public:
     explicit FaultyFileSystem(std::vector<Fault> faults);
-    ~FaultyFileSystem() override;
-    FaultyFileSystem(const FaultyFileSystem&) = delete;
-    FaultyFileSystem& operator=(const FaultyFileSystem&) = delete;
 
     int Count(Call call) const;
     const std::vector<std::string>& CreatedPaths() const { return created_; }
@@ -70,6 +67,7 @@ class FaultyFileSystem final : public platform::FileSystem {
     std::vector<Fault> faults_;
     std::map<Call, int> counts_;
     std::vector<std::string> created_;
+    platform::Installed<platform::FileSystem> installed_{*this};
 };
 
 }  // namespace testing_support

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/QtDialogs.h"
+#include "platform/Dialogs.h"
 
 namespace testing_support {
 
@@ -17,11 +17,6 @@ class RecordingDialogs final : public platform::Dialogs {
         std::string prompt;
         std::string title;
     };
-
-    RecordingDialogs() { platform::SetProgramDialogs(this); }
-    ~RecordingDialogs() override { platform::SetProgramDialogs(nullptr); }
-    RecordingDialogs(const RecordingDialogs&) = delete;
-    RecordingDialogs& operator=(const RecordingDialogs&) = delete;
 
     void Warn(const std::string& prompt, const std::string& title) override {
         warnings.push_back({prompt, title});
@@ -41,6 +36,9 @@ class RecordingDialogs final : public platform::Dialogs {
     std::vector<Warning> warnings;
     std::function<void()> onWarn;  // runs while the box would stand
     std::vector<platform::OpenFileRequest> fileRequests;
+
+  private:
+    platform::Installed<platform::Dialogs> installed_{*this};
 };
 
 }  // namespace testing_support

@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "platform/Clock.h"
+#include "tests/support/FakeTime.h"
+
+namespace platform {
+namespace {
+
+using testing_support::FakeClock;
+
+// A test fixture may install one object for the whole test and a case
+// another inside it: the inner one's end must give the outer one back.
+TEST(ProgramSeamTest, AGuardGivesBackTheObjectInstalledBeforeIt) {
+    Clock& system = ProgramClock();
+    FakeClock outer, inner;
+    {
+        const Installed<Clock> outerInstalled(outer);
+        {
+            const Installed<Clock> innerInstalled(inner);
+            EXPECT_EQ(&ProgramClock(), &inner);
+        }
+        EXPECT_EQ(&ProgramClock(), &outer);
+    }
+    EXPECT_EQ(&ProgramClock(), &system);
+}
+
+}  // namespace
+}  // namespace platform
