@@ -87,18 +87,4 @@ BlockList ReadPlanFile(const std::string& path, FileIdentity* seen) {
     }
 }
 
-void RequireCrLfLineEnds(const BlockList& blocks, const std::string& path) {
-    // The cutting keeps every CR with the character after it, so no CR LF
-    // pair is split between two blocks.
-    bool anyLineBreak = false;
-    for (const auto& block : blocks) {
-        if (block.find("\r\n") != std::string::npos) return;
-        anyLineBreak = anyLineBreak || block.find_first_of("\r\n") != std::string::npos;
-    }
-    if (anyLineBreak) {
-        throw PlanError("Cannot use the flight plans file " + path +
-                        ": the lines of the file do not end with CR LF");
-    }
-}
-
 }  // namespace flightplans

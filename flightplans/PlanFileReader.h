@@ -12,8 +12,4 @@ namespace flightplans {
 // for the save to compare. Throws PlanError.
 BlockList ReadPlanFile(const std::string& path, FileIdentity* seen = nullptr);
 
-// Refuses a text whose lines end with LF alone or CR alone throughout: in
-// such a file the rest of a block reads as one line. Throws PlanError.
-void RequireCrLfLineEnds(const BlockList& blocks, const std::string& path);
-
 }  // namespace flightplans

@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "flightplans/LineEndCheck.h"
 #include "flightplans/PlanError.h"
 #include "flightplans/PlanFileReader.h"
 #include "flightplans/PlanFileWriter.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 
+#include "flightplans/LineEndCheck.h"
 #include "flightplans/PlanError.h"
 #include "flightplans/PlanFileReader.h"
 #include "flightplans/PlanFileWriter.h"

@@ -2,7 +2,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <ostream>
 #include <string>
 
 #include "flightplans/PlanError.h"
@@ -86,52 +85,6 @@ TEST_F(PlanFileReaderTest, TooLongFileFailsBeforeItIsOpened) {
 TEST_F(PlanFileReaderTest, AFolderIsNoFlightPlansFile) {
     EXPECT_THROW(ReadPlanFile(folder_.Root().string()), PlanError);
 }
-
-struct LineEndCase {
-    const char* name;
-    std::string text;
-    bool refused;
-};
-
-void PrintTo(const LineEndCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
-
-class LineEndCheckTest : public ::testing::TestWithParam<LineEndCase> {};
-
-TEST_P(LineEndCheckTest, RefusesFilesWithoutOneCrLf) {
-    const LineEndCase& c = GetParam();
-    const BlockList blocks = CutIntoBlocks(c.text);
-    if (c.refused) {
-        try {
-            RequireCrLfLineEnds(blocks, "/f/plans.txt");
-            FAIL() << "not refused";
-        } catch (const PlanError& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      "Cannot use the flight plans file /f/plans.txt: the lines of the file do "
-                      "not end with CR LF");
-        }
-    } else {
-        EXPECT_NO_THROW(RequireCrLfLineEnds(blocks, "/f/plans.txt"));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, LineEndCheckTest,
-    ::testing::Values(LineEndCase{"CrLf", "a\r\nb\r\n", false}, LineEndCase{"Empty", "", false},
-                      LineEndCase{"OneLineWithoutEnd", "AC#30,x", false},
-                      LineEndCase{"SomeMalformedLines", "a\nb\rc\r\nd\n", false},
-                      LineEndCase{"CrLfOnlyInTheLastBlock",
-                                  std::string(25000, 'a') + "\n" + "x\r\n", false},
-                      LineEndCase{"LfOnly", "a\nb\n", true}, LineEndCase{"CrOnly", "a\rb\r", true},
-                      LineEndCase{"LfThenCr", "a\n\rb", true},
-                      LineEndCase{"CrOnlyManyBlocks",
-                                  [] {
-                                      std::string t;
-                                      for (int i = 0; i < 500; ++i)
-                                          t += std::string(99, 'q') + "\r";
-                                      return t;
-                                  }(),
-                                  true}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace flightplans

@@ -283,7 +283,13 @@ TEST_F(RemovalRun, AFailedSecondRenameSaysWhereTheRemovedLinesAre) {
 TEST_F(RemovalRun, RefusesAFileWhoseLinesDoNotEndWithCrLf) {
     const std::string lfOnly = "AC#30,N,20%,a,b,c,d,e,f,g,LPPT,1,2,3,4,5\n";
     folder.Write("plans.txt", lfOnly + lfOnly);
-    EXPECT_THROW(Run(Request(RemovalAction::Remove, true, false)), flightplans::PlanError);
+    try {
+        Run(Request(RemovalAction::Remove, true, false));
+        FAIL() << "no error";
+    } catch (const flightplans::PlanError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot use the flight plans file " + plansPath +
+                                                 ": line 1 ends with LF alone, not CR LF");
+    }
     EXPECT_EQ(ReadBytes(plansPath), lfOnly + lfOnly);
     EXPECT_FALSE(std::filesystem::exists(removedPath));
 }

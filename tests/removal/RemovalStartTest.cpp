@@ -299,6 +299,8 @@ class RemovalStartTest : public QObject {
         Click(removal, "StartBatch");
         QCOMPARE(dialogs.warnings.size(), 1u);
         QCOMPARE(dialogs.warnings[0].title, std::string("Run Failed"));
+        QCOMPARE(dialogs.warnings[0].prompt, "Cannot use the flight plans file " + plansPath +
+                                                 ": line 1 ends with LF alone, not CR LF");
         QCOMPARE(ReadBytes(plansPath), lfOnly + lfOnly);
         QCOMPARE(ReadBytes(removedPath), A);
         QCOMPARE(program.ends, 1);

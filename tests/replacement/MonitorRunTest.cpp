@@ -145,9 +145,7 @@ class MonitorRunTest : public QObject {
             << QString("Cannot read the flight plans file %1: No such file or directory");
         QTest::newRow("LF-only line ends")
             << false << QByteArray("AC#30,N1,50%,WEEK,IFR,09:00:00,10:35:00,250,F,1234,LPPT\n")
-            << QString(
-                   "Cannot use the flight plans file %1: the lines of the file do not end "
-                   "with CR LF");
+            << QString("Cannot use the flight plans file %1: line 1 ends with LF alone, not CR LF");
     }
 
     void failureIsToldBeforeTheProgramEnds() {
