@@ -19,6 +19,10 @@ namespace {
     throw PlanError("Cannot read the flight plans file " + path + ": " + reason);
 }
 
+[[noreturn]] void FailNotRegular(const std::string& path) {
+    FailReading(path, "it is not a regular file");
+}
+
 // Reads through a buffer that is reused from block to block, so that only the
 // blocks themselves take new memory; the buffer grows only for a block longer
 // than itself.
@@ -63,24 +67,33 @@ BlockList ReadBlocks(int fd, const std::string& path, std::size_t length) {
 }  // namespace
 
 BlockList ReadPlanFile(const std::string& path, FileIdentity* seen) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) FailReading(path, std::strerror(errno));
-    if (S_ISDIR(info.st_mode)) FailReading(path, std::strerror(EISDIR));
-    const auto length = static_cast<std::size_t>(info.st_size);
-    if (length >= MaxPlanFileBytes) FailReading(path, "it has 327,670,000 bytes or more");
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) FailReading(path, std::strerror(errno));
+    // Opened without waiting, so that a FIFO with no writer cannot hold the
+    // run, and so that a terminal never becomes ours. What the descriptor
+    // shows is what is read, whatever the path names by then.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        // A socket, or a device without its driver, cannot be opened at all.
+        const int error = errno;
+        struct stat named {};
+        if (::stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) FailNotRegular(path);
+        FailReading(path, std::strerror(error));
+    }
     // Closed at once, also when the reading fails.
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    if (seen != nullptr) {
-        struct stat opened {};
-        if (::fstat(fd, &opened) != 0) FailReading(path, std::strerror(errno));
-        *seen = FileIdentity::Of(opened);
-    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) FailReading(path, std::strerror(errno));
+    // A device would read as an empty or endless file, and the save would
+    // put a regular file in its place.
+    if (!S_ISREG(info.st_mode)) FailNotRegular(path);
+    const auto length = static_cast<std::size_t>(info.st_size);
+    if (length >= MaxPlanFileBytes) FailReading(path, "it has 327,670,000 bytes or more");
+    if (seen != nullptr) *seen = FileIdentity::Of(info);
     try {
+        // Bytes appended from now on are not read: the save will see the
+        // file changed.
         return ReadBlocks(fd, path, length);
     } catch (const std::bad_alloc&) {
         FailReading(path, "not enough memory");

@@ -7,9 +7,9 @@
 
 namespace flightplans {
 
-// Reads the whole flight plans file and cuts it into blocks; the text
-// itself is not kept. What the file was when it was opened goes into seen,
-// for the save to compare. Throws PlanError.
+// Reads the whole flight plans file, a regular file only, and cuts it into
+// blocks; the text itself is not kept. What the file was when it was opened
+// goes into seen, for the save to compare. Throws PlanError.
 BlockList ReadPlanFile(const std::string& path, FileIdentity* seen = nullptr);
 
 }  // namespace flightplans

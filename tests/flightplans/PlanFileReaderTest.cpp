@@ -1,7 +1,19 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <ostream>
 #include <string>
 
 #include "flightplans/PlanError.h"
@@ -16,6 +28,33 @@ class PlanFileReaderTest : public ::testing::Test {
   protected:
     testing_support::TempFolder folder_;
 };
+
+// The bytes that this thread's read calls brought while work ran, as the
+// kernel counts them; nothing when the count cannot be had.
+std::optional<long long> BytesReadDuring(const std::function<void()>& work) {
+    const auto readCount = [](long long& count, ssize_t& textLength) {
+        const int fd = ::open("/proc/thread-self/io", O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        char text[1024];
+        textLength = ::read(fd, text, sizeof text - 1);
+        ::close(fd);
+        if (textLength <= 0) return false;
+        text[textLength] = '\0';
+        const char* field = std::strstr(text, "rchar:");
+        if (field == nullptr) return false;
+        count = std::atoll(field + std::strlen("rchar:"));
+        return true;
+    };
+    long long before = 0;
+    long long after = 0;
+    ssize_t countText = 0;
+    ssize_t ignored = 0;
+    if (!readCount(before, countText)) return std::nullopt;
+    work();
+    if (!readCount(after, ignored)) return std::nullopt;
+    // The count read first is taken before its own text was read.
+    return after - before - countText;
+}
 
 TEST_F(PlanFileReaderTest, ReadsBytesAsTheyStandAndWritesThemBack) {
     std::string bytes = "AC#30,\xE9\xFF,5%\r\n";
@@ -65,26 +104,145 @@ TEST_F(PlanFileReaderTest, MissingFileFailsWithThePathAndTheSystemsWords) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-TEST_F(PlanFileReaderTest, TooLongFileFailsBeforeItIsOpened) {
-    // A sparse file of the limit's size with no read permission: the size alone refuses it.
+TEST_F(PlanFileReaderTest, TooLongFileFailsBeforeAnyByteIsRead) {
+    // A sparse file of the limit's size: its size alone refuses it.
     const std::string path = folder_.Write("huge.txt", "");
     std::filesystem::resize_file(path, MaxPlanFileBytes);
-    ::chmod(path.c_str(), 0);
-    try {
-        ReadPlanFile(path);
-        FAIL() << "no error";
-    } catch (const PlanError& error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot read the flight plans file " + path +
-                                                 ": it has 327,670,000 bytes or more");
+    const auto bytesRead = BytesReadDuring([&] {
+        try {
+            ReadPlanFile(path);
+            ADD_FAILURE() << "no error";
+        } catch (const PlanError& error) {
+            EXPECT_EQ(std::string(error.what()), "Cannot read the flight plans file " + path +
+                                                     ": it has 327,670,000 bytes or more");
+        }
+    });
+    if (bytesRead) {
+        EXPECT_EQ(*bytesRead, 0);
+    } else {
+        std::cerr << "WARNING: /proc/thread-self/io cannot be read: NOT CHECKED that the too "
+                     "long file is refused before a byte of it is read\n";
     }
     std::filesystem::resize_file(path, MaxPlanFileBytes - 1);
-    ::chmod(path.c_str(), 0600);
     EXPECT_NO_THROW(ReadPlanFile(path));
 }
 
-TEST_F(PlanFileReaderTest, AFolderIsNoFlightPlansFile) {
-    EXPECT_THROW(ReadPlanFile(folder_.Root().string()), PlanError);
+TEST_F(PlanFileReaderTest, TellsWhatFileItRead) {
+    const std::string path = folder_.Write("plans.txt", "AC#30,N1,5%\r\n");
+    FileIdentity seen;
+    ReadPlanFile(path, &seen);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(seen, FileIdentity::Of(info));
+    EXPECT_EQ(seen.size, 13);
 }
+
+// Makes a file of one kind under the path, or says why it cannot.
+using NodeMaker = std::function<std::optional<std::string>(const std::string& path)>;
+
+std::optional<std::string> MakeDevice(const std::string& path, mode_t kind, dev_t device) {
+    if (::mknod(path.c_str(), kind | 0600, device) != 0) {
+        return "mknod " + path + ": " + std::strerror(errno);
+    }
+    return std::nullopt;
+}
+
+struct NotRegularCase {
+    const char* name;
+    NodeMaker make;
+};
+
+void PrintTo(const NotRegularCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
+// What the reading of the path ends with, told by a child process that an
+// alarm ends if the reading blocks: the test cannot hang.
+std::string OutcomeOfReadingInAChild(const std::string& path) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        ::alarm(20);
+        std::string outcome = "no error";
+        try {
+            ReadPlanFile(path);
+        } catch (const PlanError& error) {
+            outcome = error.what();
+        }
+        const ssize_t ignored = ::write(pipeEnds[1], outcome.data(), outcome.size());
+        static_cast<void>(ignored);
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string outcome;
+    char piece[256];
+    ssize_t got;
+    while ((got = ::read(pipeEnds[0], piece, sizeof piece)) > 0) outcome.append(piece, got);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        return "the reading was ended by signal " + std::to_string(WTERMSIG(status));
+    return outcome;
+}
+
+class NotRegularFileTest : public PlanFileReaderTest,
+                           public ::testing::WithParamInterface<NotRegularCase> {};
+
+TEST_P(NotRegularFileTest, IsRefusedAtOnce) {
+    const std::string path = folder_.Path("plans.txt");
+    if (const auto whyNot = GetParam().make(path)) {
+        std::cerr << "WARNING: NOT RUN, cannot make the " << GetParam().name << ": " << *whyNot
+                  << "\n";
+        GTEST_SKIP() << *whyNot;
+    }
+    EXPECT_EQ(OutcomeOfReadingInAChild(path),
+              "Cannot read the flight plans file " + path + ": it is not a regular file");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NotRegularFileTest,
+    ::testing::Values(NotRegularCase{"Fifo",
+                                     [](const std::string& path) -> std::optional<std::string> {
+                                         if (::mkfifo(path.c_str(), 0600) != 0)
+                                             return std::strerror(errno);
+                                         return std::nullopt;
+                                     }},
+                      // As /dev/null: reads as an empty file.
+                      NotRegularCase{"CharacterDevice",
+                                     [](const std::string& path) {
+                                         return MakeDevice(path, S_IFCHR, ::makedev(1, 3));
+                                     }},
+                      // As the first loop device, whether or not its driver is there.
+                      NotRegularCase{"BlockDevice",
+                                     [](const std::string& path) {
+                                         return MakeDevice(path, S_IFBLK, ::makedev(7, 0));
+                                     }},
+                      NotRegularCase{"Socket",
+                                     [](const std::string& path) -> std::optional<std::string> {
+                                         sockaddr_un address{};
+                                         address.sun_family = AF_UNIX;
+                                         if (path.size() >= sizeof address.sun_path)
+                                             return "path too long";
+                                         std::strcpy(address.sun_path, path.c_str());
+                                         // The socket file stays when its descriptor is closed.
+                                         const int fd =
+                                             ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+                                         const bool bound =
+                                             fd >= 0 &&
+                                             ::bind(fd, reinterpret_cast<sockaddr*>(&address),
+                                                    sizeof address) == 0;
+                                         const int error = errno;
+                                         if (fd >= 0) ::close(fd);
+                                         if (!bound) return std::string(std::strerror(error));
+                                         return std::nullopt;
+                                     }},
+                      NotRegularCase{"Folder",
+                                     [](const std::string& path) -> std::optional<std::string> {
+                                         std::filesystem::create_directory(path);
+                                         return std::nullopt;
+                                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace flightplans
