@@ -2,11 +2,11 @@
 // scan, save the file in place and the removed lines beside it.
 #include <cctype>
 #include <chrono>
-#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
 #include "bench/BenchCommands.h"
+#include "bench/FileMegabytes.h"
 #include "flightplans/LineScan.h"
 #include "platform/RandomSource.h"
 #include "removal/RemovalChecks.h"
@@ -66,8 +66,7 @@ RemovalRequest RequestFor(const BenchOptions& options, bool byAircraft, bool rem
 int Timed(const BenchOptions& options, bool byAircraft, bool removing) {
     const RemovalRequest request = RequestFor(options, byAircraft, removing);
     // The bytes read and scanned: the file as it was before the run.
-    const double megabytes =
-        static_cast<double>(std::filesystem::file_size(request.planFilePath)) / 1e6;
+    const double megabytes = FileMegabytes(request.planFilePath);
     std::string region = options.ValueOr("region", "");
     UnseenDisplay display;
     const auto start = std::chrono::steady_clock::now();

@@ -1,5 +1,4 @@
 #include <sys/resource.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "bench/BenchCommands.h"
+#include "bench/FileMegabytes.h"
 #include "flightplans/LineScan.h"
 #include "flightplans/Pause.h"
 #include "platform/Clock.h"
@@ -86,11 +86,7 @@ int ReplaceCommand(const BenchOptions& options) {
         request.replacementKeys.resize(pairs);
     }
 
-    struct stat info {};
-    if (::stat(request.planFilePath.c_str(), &info) != 0) {
-        std::cerr << "cannot find " << request.planFilePath << "\n";
-        return 1;
-    }
+    const double megabytes = FileMegabytes(request.planFilePath);
     SilentDisplay silent;
     PausingDisplay pausing;
     const bool realPause = options.Has("real-pause");
@@ -113,8 +109,7 @@ int ReplaceCommand(const BenchOptions& options) {
                   << "outside pause: " << outside << " s (" << 100 * outside / wall << "%)\n"
                   << "processor: " << processor << " s (" << 100 * processor / wall << "%)\n";
     } else {
-        std::cout << "core: " << static_cast<double>(info.st_size) / 1e6 / elapsed.count()
-                  << " MB/s\n"
+        std::cout << "core: " << megabytes / elapsed.count() << " MB/s\n"
                   << "seconds: " << elapsed.count() << "\n";
     }
     std::cout << "peak memory: " << after.ru_maxrss / 1024 << " MB\n";
