@@ -2,9 +2,12 @@
 // display, clicks during a run, the error path, and the whole road from the
 // entry screen to both saved files.
 #include <QTest>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include "PlanLines.h"
 #include "removal/Removal.h"
@@ -37,6 +40,27 @@ const std::string C = PlanLine("30", "20", {"KJFK"});
 const std::string Plans = A + B + C;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+using FileState = std::tuple<std::string, std::string, std::filesystem::file_time_type>;
+
+// Each file of the folder with its bytes and modification time.
+std::vector<FileState> FilesIn(const TempFolder& folder) {
+    std::vector<FileState> files;
+    for (const std::string& name : folder.Names()) {
+        const std::string path = folder.Path(name);
+        files.emplace_back(name, ReadBytes(path), std::filesystem::last_write_time(path));
+    }
+    return files;
+}
+
+// The same, every file set an hour back first so that a rewrite shows.
+std::vector<FileState> AgedFilesIn(const TempFolder& folder) {
+    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const std::string& name : folder.Names()) {
+        std::filesystem::last_write_time(folder.Path(name), anHourAgo);
+    }
+    return FilesIn(folder);
+}
 
 }  // namespace
 
@@ -235,7 +259,63 @@ class RemovalStartTest : public QObject {
         }
     }
 
-    void theRegionEmptiedAsTheScanStartsGreysTheBoxAtOnce() {
+    // The region box clicked in a pause of a run that empties the region:
+    // the click greys it, so the next removal by region alone is refused
+    // instead of taking every line.
+    void aClickOnTheRegionBoxWhileTheRegionGoesGreysIt_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("byAircraft");
+        QTest::addColumn<QString>("pauseTitle");
+        const QString preparing = "   Preparing FlightPlan File";
+        const QString removing = "Batch Removal in Progress";
+        const QString modifying = "Batch Modification in Progress";
+        QTest::newRow("removal by aircraft, preparing") << "OptionRemove" << true << preparing;
+        QTest::newRow("removal by aircraft, in progress") << "OptionRemove" << true << removing;
+        QTest::newRow("percentage by aircraft, preparing") << "OptionFix" << true << preparing;
+        QTest::newRow("percentage by aircraft, in progress") << "OptionFix" << true << modifying;
+        QTest::newRow("percentage of all aircraft, preparing") << "OptionFix" << false << preparing;
+        QTest::newRow("percentage of all aircraft, in progress")
+            << "OptionFix" << false << modifying;
+    }
+
+    void aClickOnTheRegionBoxWhileTheRegionGoesGreysIt() {
+        QFETCH(QString, option);
+        QFETCH(bool, byAircraft);
+        QFETCH(QString, pauseTitle);
+        ProgramUnderTest program;
+        Removal& removal = RemovalOn(program, plansPath, {"30"}, "LP");
+        Click(&removal, option);
+        Type(&removal, "Proba", "35");
+        Click(&removal, "CheckRegion");  // unchecked: the run empties the region
+        if (!byAircraft) Click(&removal, "CheckAircraft");
+        int boxInPause = -1;
+        QString labelInPause;
+        const auto inThePause = [&] { return removal.Title->text() == pauseTitle; };
+        InFirstPause clickTheBox(time->pump, inThePause, [&] {
+            Click(&removal, "CheckRegion");
+            boxInPause = removal.CheckRegion->GetValue();
+            labelInPause = removal.AptLabel->text();
+        });
+        Click(&removal, "StartBatch");
+        QVERIFY(clickTheBox.fired);
+        QCOMPARE(boxInPause, int(GreyableCheckBox::Greyed));
+        QCOMPARE(labelInPause, QString("Whole World"));
+        QCOMPARE(Caption(&removal, "Title"), std::string("           FlightPlans Saved"));
+
+        const auto before = AgedFilesIn(*folder);
+        if (byAircraft) Click(&removal, "CheckAircraft");
+        Click(&removal, "OptionRemove");
+        Click(&removal, "StartBatch");
+        QCOMPARE(dialogs.warnings.size(), 1u);
+        QCOMPARE(dialogs.warnings[0].prompt,
+                 std::string("At least one aircraft or one region must be selected"));
+        QCOMPARE(dialogs.warnings[0].title, std::string("Cannot Remove All FP"));
+        QVERIFY(FilesIn(*folder) == before);
+        QCOMPARE(removal.CheckRegion->GetValue(), int(GreyableCheckBox::Greyed));
+        QCOMPARE(removal.AptLabel->text(), QString("Whole World"));
+    }
+
+    void theEmptiedRegionGreysTheBoxDuringTheScan() {
         ProgramUnderTest program;
         Removal& removal = RemovalOn(program, plansPath, {"30"}, "LP");
         Click(&removal, "OptionRemove");
