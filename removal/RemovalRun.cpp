@@ -30,8 +30,12 @@ struct ScanOutcome {
 // A run with the region box not checked selects every region and leaves the
 // shared one empty for the rest of the visit. It is emptied before the first
 // pause, so that a click on the box during the run finds it empty and greys
-// the box.
+// the box. A removal by region with no region would take every line.
 void TakeRegionChoice(const RemovalRequest& request, std::string& region) {
+    if (request.action == RemovalAction::Remove && !request.checkAircraft && region.empty()) {
+        throw PlanError("Cannot remove by region from the flight plans file " +
+                        request.planFilePath + ": no region is set");
+    }
     if (!request.checkRegion) region.clear();
 }
 

@@ -24,7 +24,8 @@ struct RemovalOutcome {
 // RunAbandoned out of the display's pauses.
 // region is the shared one: a run accepted with the region box not checked
 // empties it at once, before its first pause, and it stays so for the rest
-// of the visit.
+// of the visit. A removal by region with an empty region is refused before
+// anything is read.
 RemovalOutcome RunRemoval(const RemovalRequest& request, std::string& region,
                           RemovalDisplay& display, platform::RandomSource& random);
 

@@ -324,4 +324,21 @@ TEST_F(RemovalRun, RefusesARequestThatFailsTheChecksBeforeReading) {
     EXPECT_EQ(region, "LP");
 }
 
+TEST_F(RemovalRun, NeverRemovesByAnEmptyRegion) {
+    testing_support::AgedFile plans(plansPath);
+    plans.Write(Plans);
+    region.clear();
+    try {
+        Run(Request(RemovalAction::Remove, false, true));
+        FAIL() << "the run went on";
+    } catch (const flightplans::PlanError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot remove by region from the flight plans file " +
+                                                 plansPath + ": no region is set");
+    }
+    EXPECT_TRUE(display.log.empty()) << "refused only after the reading began";
+    EXPECT_EQ(plans.Read(), Plans);
+    EXPECT_FALSE(plans.Rewritten());
+    EXPECT_EQ(folder.Names(), Strings{"plans.txt"});
+}
+
 }  // namespace

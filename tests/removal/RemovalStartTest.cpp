@@ -315,6 +315,22 @@ class RemovalStartTest : public QObject {
         QCOMPARE(removal.AptLabel->text(), QString("Whole World"));
     }
 
+    // Should the region go while its box shows checked, Start takes the box
+    // as not checked: a removal by region alone is refused.
+    void aRegionBoxCheckedOverAnEmptyRegionSelectsNothing() {
+        ProgramUnderTest program;
+        Removal& removal = RemovalOn(program, plansPath, {"30"}, "LP");
+        Click(&removal, "OptionRemove");
+        Click(&removal, "CheckAircraft");
+        StartModule().Region.clear();
+        const auto before = AgedFilesIn(*folder);
+        Click(&removal, "StartBatch");
+        QCOMPARE(dialogs.warnings.size(), 1u);
+        QCOMPARE(dialogs.warnings[0].title, std::string("Cannot Remove All FP"));
+        QVERIFY(FilesIn(*folder) == before);
+        QVERIFY(screens::IsLoaded(removal));
+    }
+
     void theEmptiedRegionGreysTheBoxDuringTheScan() {
         ProgramUnderTest program;
         Removal& removal = RemovalOn(program, plansPath, {"30"}, "LP");
