@@ -97,37 +97,51 @@ class RemovalStartTest : public QObject {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("proba");
         QTest::addColumn<QStringList>("unchecked");
+        QTest::addColumn<bool>("nothingEntered");
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<QString>("title");
-        QTest::newRow("no percentage") << "OptionFix"
-                                       << "" << QStringList{} << "Flightplan percentage required"
-                                       << "Missing Percentage";
+        QTest::newRow("no percentage")
+            << "OptionFix"
+            << "" << QStringList{} << false << "Flightplan percentage required"
+            << "Missing Percentage";
         QTest::newRow("no number")
             << "OptionPercent"
-            << "abc" << QStringList{} << "Percentage must be an integer (0 - 100)"
+            << "abc" << QStringList{} << false << "Percentage must be an integer (0 - 100)"
             << "Invalid Percentage";
         QTest::newRow("above 100")
             << "OptionFix"
-            << "101" << QStringList{} << "Percentage must be an integer (0 - 100)"
+            << "101" << QStringList{} << false << "Percentage must be an integer (0 - 100)"
             << "Invalid Percentage";
         QTest::newRow("no selection") << "OptionRemove"
-                                      << "" << QStringList{"CheckAircraft", "CheckRegion"}
+                                      << "" << QStringList{"CheckAircraft", "CheckRegion"} << false
                                       << "At least one aircraft or one region must be selected"
                                       << "Cannot Remove All FP";
+        // Both boxes greyed: read as checked, either would start a run.
+        QTest::newRow("nothing entered")
+            << "OptionRemove"
+            << "" << QStringList{} << true << "At least one aircraft or one region must be selected"
+            << "Cannot Remove All FP";
     }
 
     void refusedEntriesWarnAndChangeNothing() {
         QFETCH(QString, option);
         QFETCH(QString, proba);
         QFETCH(QStringList, unchecked);
+        QFETCH(bool, nothingEntered);
         QFETCH(QString, prompt);
         QFETCH(QString, title);
         ProgramUnderTest program;
         // Read, the missing file would take the error path.
-        Removal& removal = RemovalOn(program, folder->Path("missing.txt"), {"30"}, "LP");
+        Removal& removal = nothingEntered
+                               ? RemovalOn(program, folder->Path("missing.txt"), {}, "")
+                               : RemovalOn(program, folder->Path("missing.txt"), {"30"}, "LP");
         Click(&removal, option);
         Type(&removal, "Proba", proba);
         for (const auto& box : unchecked) Click(&removal, box);
+        if (nothingEntered) {
+            QCOMPARE(removal.CheckAircraft->GetValue(), int(GreyableCheckBox::Greyed));
+            QCOMPARE(removal.CheckRegion->GetValue(), int(GreyableCheckBox::Greyed));
+        }
         Click(&removal, "StartBatch");
         QCOMPARE(dialogs.warnings.size(), 1u);
         QCOMPARE(Q(dialogs.warnings[0].prompt), prompt);
