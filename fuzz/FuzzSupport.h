@@ -28,7 +28,6 @@ struct ScanInput {
     flightplans::BlockList blocks;
     std::vector<std::string> keys;
     std::string region;
-    bool checkRegion = false;
 };
 
 // Keys of one to three aircraft, a region of up to 4 characters, and one to
@@ -36,7 +35,6 @@ struct ScanInput {
 // handle.
 inline ScanInput ReadScanInput(FuzzedDataProvider& data) {
     ScanInput input;
-    input.checkRegion = data.ConsumeBool();
     input.region = data.ConsumeRandomLengthString(4);
     const int keyCount = data.ConsumeIntegralInRange(1, 3);
     for (int k = 0; k < keyCount; ++k) {

@@ -7,13 +7,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider provider(data, size);
     fuzz::ScanInput input = fuzz::ReadScanInput(provider);
-    const std::string region = input.region;
     fuzz::RemovalCuts recorded(input.blocks);
     auto& display = recorded.display;
     const auto& cuts = recorded.cuts;
 
-    const removal::RemovalResult result = removal::RemoveByAircraft(
-        input.blocks, input.keys, input.region, input.checkRegion, display);
+    const removal::RemovalResult result =
+        removal::RemoveByAircraft(input.blocks, input.keys, input.region, display);
 
     std::size_t offset = 0;
     for (const auto& [before, after] : cuts) {
@@ -29,6 +28,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(offset == result.removed.size(), "the removed text is the pieces cut");
     fuzz::Require(result.count == static_cast<long long>(cuts.size()), "each removal is counted");
     fuzz::Require(display.lastProgress == 100, "progress ends at 100%");
-    fuzz::Require(input.region == (input.checkRegion ? region : ""), "the region as the box says");
     return 0;
 }

@@ -27,11 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     display.onProgress = checkEdit;
     display.onCount = [] { fuzz::Require(false, "no count is shown"); };
 
-    const auto changed = removal::SetPercentAllAircraft(input.blocks, input.region,
-                                                        input.checkRegion, percentage, display);
+    const auto changed =
+        removal::SetPercentAllAircraft(input.blocks, input.region, percentage, display);
 
     fuzz::Require(changed == draws, "one draw per changed line");
     fuzz::Require(display.lastProgress == 100, "progress ends at 100%");
-    if (!input.checkRegion) fuzz::Require(input.region.empty(), "an unchecked box empties it");
     return 0;
 }

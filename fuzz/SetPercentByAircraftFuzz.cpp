@@ -21,12 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     display.onProgress = [&] { fuzz::Require(snapshot == input.blocks, "changes are counted"); };
 
-    const auto count = removal::SetPercentByAircraft(input.blocks, input.keys, input.region,
-                                                     input.checkRegion, percentage, display);
+    const auto count =
+        removal::SetPercentByAircraft(input.blocks, input.keys, input.region, percentage, display);
 
     fuzz::Require(count == display.counts, "the count is what was shown");
     fuzz::Require(fix ? random.reseeds == 0 : random.reseeds == count, "one draw per change");
     fuzz::Require(display.lastProgress == 100, "progress ends at 100%");
-    if (!input.checkRegion) fuzz::Require(input.region.empty(), "an unchecked box empties it");
     return 0;
 }

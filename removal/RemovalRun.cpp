@@ -28,14 +28,25 @@ struct ScanOutcome {
     std::string removed;
 };
 
-ScanOutcome Dispatch(const RemovalRequest& request, BlockList& blocks, std::string& region,
+// A run with the region box not checked selects every region and leaves the
+// shared one empty for the rest of the visit. It is emptied before the first
+// pause, so that a click on the box during the run finds it empty and greys
+// the box. A removal by region with no region would take every line.
+void TakeRegionChoice(const RemovalRequest& request, std::string& region) {
+    if (request.action == RemovalAction::Remove && !request.checkAircraft && region.empty()) {
+        throw PlanError("Cannot remove by region from the flight plans file " +
+                        request.planFilePath + ": no region is set");
+    }
+    if (!request.checkRegion) region.clear();
+}
+
+ScanOutcome Dispatch(const RemovalRequest& request, BlockList& blocks, std::string_view region,
                      RemovalDisplay& display, platform::RandomSource& random) {
     ScanOutcome outcome;
     if (request.action == RemovalAction::Remove) {
-        RemovalResult removal =
-            request.checkAircraft
-                ? RemoveByAircraft(blocks, request.keys, region, request.checkRegion, display)
-                : RemoveByRegion(blocks, region, display);
+        RemovalResult removal = request.checkAircraft
+                                    ? RemoveByAircraft(blocks, request.keys, region, display)
+                                    : RemoveByRegion(blocks, region, display);
         outcome.removal = true;
         outcome.count = outcome.changed = removal.count;
         outcome.removed = std::move(removal.removed);
@@ -45,11 +56,10 @@ ScanOutcome Dispatch(const RemovalRequest& request, BlockList& blocks, std::stri
                                    ? NewPercentage::Fixed(request.proba)
                                    : NewPercentage::Around(request.proba, random);
     if (request.checkAircraft) {
-        outcome.count = outcome.changed = SetPercentByAircraft(
-            blocks, request.keys, region, request.checkRegion, percentage, display);
+        outcome.count = outcome.changed =
+            SetPercentByAircraft(blocks, request.keys, region, percentage, display);
     } else {
-        outcome.changed =
-            SetPercentAllAircraft(blocks, region, request.checkRegion, percentage, display);
+        outcome.changed = SetPercentAllAircraft(blocks, region, percentage, display);
         outcome.count = 1;  // saved whether or not a line changed
     }
     return outcome;
@@ -93,6 +103,7 @@ void SaveWithRemovedLines(const BlockList& blocks, const std::string& planPath,
 RemovalOutcome Run(const RemovalRequest& request, std::string& region, RemovalDisplay& display,
                    platform::RandomSource& random) {
     if (const auto refused = CheckRemovalEntries(request)) throw PlanError(refused->prompt);
+    TakeRegionChoice(request, region);
     const bool removing = request.action == RemovalAction::Remove;
     display.ShowCountLabels(removing);
     display.ShowProgressLabels();

@@ -22,9 +22,10 @@ struct RemovalOutcome {
 // CheckRemovalEntries refuses is refused here too, before anything is read.
 // Throws PlanError on a failure (nothing more is written then) and lets
 // RunAbandoned out of the display's pauses.
-// region is the shared one: the scanners read it, and those that select by
-// aircraft, or by nothing, empty it as their scan starts while the region box
-// is not checked; it stays so for the rest of the visit.
+// region is the shared one: a run accepted with the region box not checked
+// empties it at once, before its first pause, and it stays so for the rest
+// of the visit. A removal by region with an empty region is refused before
+// anything is read.
 RemovalOutcome RunRemoval(const RemovalRequest& request, std::string& region,
                           RemovalDisplay& display, platform::RandomSource& random);
 

@@ -12,8 +12,7 @@
 // The four scanners of a removal run. Each edits the blocks in place, block
 // by block, shows its count and progress and pauses as it goes. The keys are
 // aircraft keys ("AC#30,"), searched for without regard to case; the region
-// test compares exactly. A scanner given an unchecked region box empties the
-// region for the rest of the visit, so region is in and out.
+// test compares exactly, and an empty region passes every airport field.
 namespace removal {
 
 struct RemovalResult {
@@ -24,7 +23,7 @@ struct RemovalResult {
 // Removes, aircraft by aircraft, every line that holds the key and has an
 // airport field in the region; the removed text begins at the key.
 RemovalResult RemoveByAircraft(flightplans::BlockList& blocks, std::span<const std::string> keys,
-                               std::string& region, bool checkRegion, ScanDisplay& display);
+                               std::string_view region, ScanDisplay& display);
 
 // Removes every line, whatever its aircraft, that has an airport field in
 // the region. A line that no CR ends is never removed.
@@ -34,14 +33,13 @@ RemovalResult RemoveByRegion(flightplans::BlockList& blocks, std::string_view re
 // Writes a new percentage into the lines of the keys that have an airport
 // field in the region; returns the number of changes.
 std::int64_t SetPercentByAircraft(flightplans::BlockList& blocks, std::span<const std::string> keys,
-                                  std::string& region, bool checkRegion, NewPercentage& percentage,
+                                  std::string_view region, NewPercentage& percentage,
                                   ScanDisplay& display);
 
 // The same for every line in the region, a line starting at a block's first
 // character and at each "AC#". Shows no count; returns the lines changed,
 // though the run saves the file whatever it returns.
-std::int64_t SetPercentAllAircraft(flightplans::BlockList& blocks, std::string& region,
-                                   bool checkRegion, NewPercentage& percentage,
-                                   ScanDisplay& display);
+std::int64_t SetPercentAllAircraft(flightplans::BlockList& blocks, std::string_view region,
+                                   NewPercentage& percentage, ScanDisplay& display);
 
 }  // namespace removal

@@ -62,7 +62,9 @@ removal::RemovalRequest RequestFrom(const Removal& screen) {
                      : screen.OptionPercent->isChecked() ? removal::RemovalAction::Percent
                                                          : removal::RemovalAction::Fix;
     request.checkAircraft = screen.CheckAircraft->GetValue() == GreyableCheckBox::Checked;
-    request.checkRegion = screen.CheckRegion->GetValue() == GreyableCheckBox::Checked;
+    // A box left checked over an emptied region has nothing to select by.
+    request.checkRegion =
+        screen.CheckRegion->GetValue() == GreyableCheckBox::Checked && !state.Region.empty();
     request.proba = screen.Proba->text().toLatin1().toStdString();
     request.keys.assign(state.AciList.begin() + 1, state.AciList.begin() + 1 + state.AciCount);
     request.planFilePath = state.PlanFilePath;

@@ -5,10 +5,9 @@
 namespace removal {
 
 RemovalResult RemoveByAircraft(flightplans::BlockList& blocks, std::span<const std::string> keys,
-                               std::string& region, bool checkRegion, ScanDisplay& display) {
+                               std::string_view region, ScanDisplay& display) {
     using namespace flightplans;
     RemovalResult result;
-    if (!checkRegion) region.clear();
     for (std::size_t k = 0; k < keys.size(); ++k) {
         for (std::size_t b = 0; b < blocks.size(); ++b) {
             std::string& block = blocks[b];

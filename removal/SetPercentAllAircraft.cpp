@@ -5,11 +5,9 @@
 
 namespace removal {
 
-std::int64_t SetPercentAllAircraft(flightplans::BlockList& blocks, std::string& region,
-                                   bool checkRegion, NewPercentage& percentage,
-                                   ScanDisplay& display) {
+std::int64_t SetPercentAllAircraft(flightplans::BlockList& blocks, std::string_view region,
+                                   NewPercentage& percentage, ScanDisplay& display) {
     using namespace flightplans;
-    if (!checkRegion) region.clear();
     std::int64_t changed = 0;
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         std::string& block = blocks[b];

@@ -6,12 +6,11 @@
 namespace removal {
 
 std::int64_t SetPercentByAircraft(flightplans::BlockList& blocks, std::span<const std::string> keys,
-                                  std::string& region, bool checkRegion, NewPercentage& percentage,
+                                  std::string_view region, NewPercentage& percentage,
                                   ScanDisplay& display) {
     using namespace flightplans;
     display.ShowCountLabels(true);
     display.SetReplaceLabel("Flightplans modified:");
-    if (!checkRegion) region.clear();
     std::int64_t count = 0;
     for (std::size_t k = 0; k < keys.size(); ++k) {
         for (std::size_t b = 0; b < blocks.size(); ++b) {

@@ -76,16 +76,14 @@ struct PercentRun {
     ScriptedRandom random;
 };
 
-void ByAircraft(PercentRun& run, const Strings& aircraft, bool checkRegion,
-                NewPercentage percentage) {
+void ByAircraft(PercentRun& run, const Strings& aircraft, NewPercentage percentage) {
     Strings keys;
     for (const auto& a : aircraft) keys.push_back(Key(a));
-    run.count =
-        SetPercentByAircraft(run.blocks, keys, run.region, checkRegion, percentage, run.display);
+    run.count = SetPercentByAircraft(run.blocks, keys, run.region, percentage, run.display);
 }
 
-void AllAircraft(PercentRun& run, bool checkRegion, NewPercentage percentage) {
-    run.count = SetPercentAllAircraft(run.blocks, run.region, checkRegion, percentage, run.display);
+void AllAircraft(PercentRun& run, NewPercentage percentage) {
+    run.count = SetPercentAllAircraft(run.blocks, run.region, percentage, run.display);
 }
 
 TEST(SetPercentByAircraft, FixesTheFieldOfMatchingLinesAndCountsThem) {
@@ -96,7 +94,7 @@ TEST(SetPercentByAircraft, FixesTheFieldOfMatchingLinesAndCountsThem) {
     const std::string lowerAirport = PlanLine("30", "20", {"lppt"});
     const std::string lowerKey = "ac#30" + PlanLine("30", "", {"LPPT"}).substr(5);
     run.blocks = {matching + outside + lowerAirport + lowerKey};
-    ByAircraft(run, {"30"}, true, NewPercentage::Fixed("35"));
+    ByAircraft(run, {"30"}, NewPercentage::Fixed("35"));
     EXPECT_EQ(run.blocks,
               BlockList{PlanLine("30", "35", {"KJFK", "LPPT"}) + outside + lowerAirport + "ac#30" +
                         PlanLine("30", "35", {"LPPT"}).substr(5)});
@@ -113,7 +111,7 @@ TEST(SetPercentByAircraft, DrawsForEachChangedLineOnly) {
     run.random.draws = {0.5f, 0.8f, 0.5f, 0.25f};
     run.blocks = {PlanLine("30", "20", {"LPPT"}) + PlanLine("30", "20", {"KJFK"}) +
                   PlanLine("30", "20", {"LPFR"})};
-    ByAircraft(run, {"30"}, true, NewPercentage::Around("50", run.random));
+    ByAircraft(run, {"30"}, NewPercentage::Around("50", run.random));
     EXPECT_EQ(run.blocks,
               BlockList{PlanLine("30", "59", {"LPPT"}) + PlanLine("30", "20", {"KJFK"}) +
                         PlanLine("30", "42", {"LPFR"})});
@@ -124,17 +122,15 @@ TEST(SetPercentByAircraft, AnAircraftListedTwiceChangesItsLinesTwice) {
     PercentRun run;
     run.random.draws = {0.5f, 0.8f, 0.5f, 0.25f};
     run.blocks = {PlanLine("30", "20", {"KJFK"})};
-    ByAircraft(run, {"30", "30"}, false, NewPercentage::Around("50", run.random));
+    ByAircraft(run, {"30", "30"}, NewPercentage::Around("50", run.random));
     EXPECT_EQ(run.count, 2);
     EXPECT_EQ(run.blocks, BlockList{PlanLine("30", "42", {"KJFK"})});
 }
 
-TEST(SetPercentByAircraft, UncheckedRegionBoxChangesEveryLineOfTheAircraft) {
+TEST(SetPercentByAircraft, AnEmptyRegionChangesEveryLineOfTheAircraft) {
     PercentRun run;
-    run.region = "LP";
     run.blocks = {PlanLine("30", "20", {"KJFK"}) + PlanLine("31", "20", {"KJFK"})};
-    ByAircraft(run, {"30"}, false, NewPercentage::Fixed("0"));
-    EXPECT_EQ(run.region, "");
+    ByAircraft(run, {"30"}, NewPercentage::Fixed("0"));
     EXPECT_EQ(run.blocks,
               BlockList{PlanLine("30", "0", {"KJFK"}) + PlanLine("31", "20", {"KJFK"})});
 }
@@ -144,7 +140,7 @@ TEST(SetPercentByAircraft, ChangesALastLineWithoutLineEnd) {
     run.region = "LP";
     run.blocks = {PlanLine("31", "20", {"KJFK"}) + PlanLine("30", "20", {"LPPT"}, ""),
                   PlanLine("30", "20", {"LPPT"}, "")};
-    ByAircraft(run, {"30"}, true, NewPercentage::Fixed("35"));
+    ByAircraft(run, {"30"}, NewPercentage::Fixed("35"));
     EXPECT_EQ(run.blocks,
               (BlockList{PlanLine("31", "20", {"KJFK"}) + PlanLine("30", "35", {"LPPT"}, ""),
                          PlanLine("30", "35", {"LPPT"}, "")}));
@@ -155,7 +151,7 @@ TEST(SetPercentByAircraft, LeavesALineWithoutItsOwnFieldUncountedAndUndrawn) {
     const std::string noPercent = "AC#30,N30,20,WEEK,12,F,00:10,01:00,240,IFR,KJFK\r\n";
     const std::string next = PlanLine("40", "50", {"LPPT"});
     run.blocks = {noPercent + next};
-    ByAircraft(run, {"30"}, false, NewPercentage::Around("50", run.random));
+    ByAircraft(run, {"30"}, NewPercentage::Around("50", run.random));
     EXPECT_EQ(run.blocks, BlockList{noPercent + next});
     EXPECT_EQ(run.count, 0);
     EXPECT_EQ(run.random.reseeds, 0);
@@ -164,7 +160,7 @@ TEST(SetPercentByAircraft, LeavesALineWithoutItsOwnFieldUncountedAndUndrawn) {
 TEST(SetPercentByAircraft, ProgressRisesOnceOverAllAircraft) {
     PercentRun run;
     run.blocks = {"a", "b", "c"};
-    ByAircraft(run, {"30", "31"}, true, NewPercentage::Fixed("1"));
+    ByAircraft(run, {"30", "31"}, NewPercentage::Fixed("1"));
     EXPECT_EQ(run.display.Values("ProgInd"), (Strings{"16%", "33%", "50%", "66%", "83%", "100%"}));
 }
 
@@ -173,7 +169,7 @@ TEST(SetPercentByAircraft, CountsPastTheSixteenBitLimit) {
     std::string text;
     for (int i = 0; i < 33000; ++i) text += PlanLine("30", "20", {"KJFK"});
     run.blocks = flightplans::CutIntoBlocks(text);
-    ByAircraft(run, {"30"}, false, NewPercentage::Fixed("7"));
+    ByAircraft(run, {"30"}, NewPercentage::Fixed("7"));
     EXPECT_EQ(run.count, 33000);
     EXPECT_EQ(run.display.Values("Replaced").back(), "33000");
 }
@@ -183,7 +179,7 @@ TEST(SetPercentAllAircraft, ChangesEveryLineInTheRegionAndShowsNoCount) {
     run.region = "LP";
     run.blocks = {PlanLine("30", "20", {"KJFK", "LPPT"}) + PlanLine("31", "20", {"KJFK"}),
                   PlanLine("45", "", {"LPFR"}) + PlanLine("46", "20", {"lppt"})};
-    AllAircraft(run, true, NewPercentage::Fixed("35"));
+    AllAircraft(run, NewPercentage::Fixed("35"));
     EXPECT_EQ(run.blocks,
               (BlockList{PlanLine("30", "35", {"KJFK", "LPPT"}) + PlanLine("31", "20", {"KJFK"}),
                          PlanLine("45", "35", {"LPFR"}) + PlanLine("46", "20", {"lppt"})}));
@@ -192,12 +188,10 @@ TEST(SetPercentAllAircraft, ChangesEveryLineInTheRegionAndShowsNoCount) {
               (Strings{"ProgInd:50%", "pause:0.01", "ProgInd:100%", "pause:0.01"}));
 }
 
-TEST(SetPercentAllAircraft, UncheckedRegionBoxChangesEveryLine) {
+TEST(SetPercentAllAircraft, AnEmptyRegionChangesEveryLine) {
     PercentRun run;
-    run.region = "LP";
     run.blocks = {PlanLine("30", "20", {"KJFK"}) + PlanLine("31", "20", {"EGLL"})};
-    AllAircraft(run, false, NewPercentage::Fixed("35"));
-    EXPECT_EQ(run.region, "");
+    AllAircraft(run, NewPercentage::Fixed("35"));
     EXPECT_EQ(run.blocks,
               BlockList{PlanLine("30", "35", {"KJFK"}) + PlanLine("31", "35", {"EGLL"})});
 }
@@ -206,7 +200,7 @@ TEST(SetPercentAllAircraft, LeavesALastLineWithoutLineEnd) {
     PercentRun run;
     const BlockList blocks = {PlanLine("30", "20", {"KJFK"}, ""), ""};
     run.blocks = blocks;
-    AllAircraft(run, false, NewPercentage::Fixed("35"));
+    AllAircraft(run, NewPercentage::Fixed("35"));
     EXPECT_EQ(run.blocks, blocks);
     EXPECT_EQ(run.display.Values("ProgInd"), (Strings{"50%", "100%"}));
 }
@@ -218,7 +212,7 @@ TEST(SetPercentAllAircraft, StartsALineAtEachAcWhereverItStands) {
     PercentRun run;
     run.region = "LP";
     run.blocks = {line};
-    AllAircraft(run, true, NewPercentage::Fixed("35"));
+    AllAircraft(run, NewPercentage::Fixed("35"));
     EXPECT_EQ(run.blocks,
               BlockList{"AC#30,N30,20%,W,ac#77,a,35%,c,d,e,KJFK,f,g,h,LPFR,j,EGLL,k,l,m,n,o\r\n"});
 }
@@ -229,7 +223,7 @@ TEST(SetPercentAllAircraft, LeavesALineWithoutItsOwnFieldAlone) {
     const std::string next = PlanLine("40", "50", {"LPPT"});
     PercentRun run;
     run.blocks = {head + next};
-    AllAircraft(run, false, NewPercentage::Around("50", run.random));
+    AllAircraft(run, NewPercentage::Around("50", run.random));
     EXPECT_EQ(run.random.reseeds, 1);
     EXPECT_EQ(run.blocks.front().substr(0, head.size()), head);
 }

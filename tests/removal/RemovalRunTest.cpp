@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,13 @@ TEST_F(RemovalRun, RunsTheOneScannerThatTheChoiceSelects) {
         std::filesystem::remove(removedPath);
         random.draws = {0.5f, 0.8f};
         region = "LP";
+        std::optional<std::string> regionAtFirstPause;
+        display.onPause = [&](double) {
+            if (!regionAtFirstPause) regionAtFirstPause = region;
+        };
         const auto outcome = Run(Request(c.action, c.checkAircraft, c.checkRegion));
+        // Emptied before the first pause, in which a click could find it.
+        EXPECT_EQ(regionAtFirstPause, c.regionAfter);
         EXPECT_EQ(ReadBytes(plansPath), c.plansAfter);
         EXPECT_EQ(std::filesystem::exists(removedPath), !c.removed.empty());
         if (!c.removed.empty()) {
@@ -318,7 +325,26 @@ TEST_F(RemovalRun, AnAbandonedRunWritesNothingMore) {
 TEST_F(RemovalRun, RefusesARequestThatFailsTheChecksBeforeReading) {
     EXPECT_THROW(Run(Request(RemovalAction::Remove, false, false)), flightplans::PlanError);
     EXPECT_THROW(Run(Request(RemovalAction::Fix, true, true, "abc")), flightplans::PlanError);
+    EXPECT_THROW(Run(Request(RemovalAction::Fix, false, false, "abc")), flightplans::PlanError);
     EXPECT_TRUE(display.log.empty());
+    EXPECT_EQ(region, "LP");
+}
+
+TEST_F(RemovalRun, NeverRemovesByAnEmptyRegion) {
+    testing_support::AgedFile plans(plansPath);
+    plans.Write(Plans);
+    region.clear();
+    try {
+        Run(Request(RemovalAction::Remove, false, true));
+        FAIL() << "the run went on";
+    } catch (const flightplans::PlanError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot remove by region from the flight plans file " +
+                                                 plansPath + ": no region is set");
+    }
+    EXPECT_TRUE(display.log.empty()) << "refused only after the reading began";
+    EXPECT_EQ(plans.Read(), Plans);
+    EXPECT_FALSE(plans.Rewritten());
+    EXPECT_EQ(folder.Names(), Strings{"plans.txt"});
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // display, clicks during a run, the error path, and the whole road from the
 // entry screen to both saved files.
 #include <QTest>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include "PlanLines.h"
 #include "removal/Removal.h"
@@ -37,6 +40,27 @@ const std::string C = PlanLine("30", "20", {"KJFK"});
 const std::string Plans = A + B + C;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+using FileState = std::tuple<std::string, std::string, std::filesystem::file_time_type>;
+
+// Each file of the folder with its bytes and modification time.
+std::vector<FileState> FilesIn(const TempFolder& folder) {
+    std::vector<FileState> files;
+    for (const std::string& name : folder.Names()) {
+        const std::string path = folder.Path(name);
+        files.emplace_back(name, ReadBytes(path), std::filesystem::last_write_time(path));
+    }
+    return files;
+}
+
+// The same, every file set an hour back first so that a rewrite shows.
+std::vector<FileState> AgedFilesIn(const TempFolder& folder) {
+    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const std::string& name : folder.Names()) {
+        std::filesystem::last_write_time(folder.Path(name), anHourAgo);
+    }
+    return FilesIn(folder);
+}
 
 }  // namespace
 
@@ -73,37 +97,51 @@ class RemovalStartTest : public QObject {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("proba");
         QTest::addColumn<QStringList>("unchecked");
+        QTest::addColumn<bool>("nothingEntered");
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<QString>("title");
-        QTest::newRow("no percentage") << "OptionFix"
-                                       << "" << QStringList{} << "Flightplan percentage required"
-                                       << "Missing Percentage";
+        QTest::newRow("no percentage")
+            << "OptionFix"
+            << "" << QStringList{} << false << "Flightplan percentage required"
+            << "Missing Percentage";
         QTest::newRow("no number")
             << "OptionPercent"
-            << "abc" << QStringList{} << "Percentage must be an integer (0 - 100)"
+            << "abc" << QStringList{} << false << "Percentage must be an integer (0 - 100)"
             << "Invalid Percentage";
         QTest::newRow("above 100")
             << "OptionFix"
-            << "101" << QStringList{} << "Percentage must be an integer (0 - 100)"
+            << "101" << QStringList{} << false << "Percentage must be an integer (0 - 100)"
             << "Invalid Percentage";
         QTest::newRow("no selection") << "OptionRemove"
-                                      << "" << QStringList{"CheckAircraft", "CheckRegion"}
+                                      << "" << QStringList{"CheckAircraft", "CheckRegion"} << false
                                       << "At least one aircraft or one region must be selected"
                                       << "Cannot Remove All FP";
+        // Both boxes greyed: read as checked, either would start a run.
+        QTest::newRow("nothing entered")
+            << "OptionRemove"
+            << "" << QStringList{} << true << "At least one aircraft or one region must be selected"
+            << "Cannot Remove All FP";
     }
 
     void refusedEntriesWarnAndChangeNothing() {
         QFETCH(QString, option);
         QFETCH(QString, proba);
         QFETCH(QStringList, unchecked);
+        QFETCH(bool, nothingEntered);
         QFETCH(QString, prompt);
         QFETCH(QString, title);
         ProgramUnderTest program;
         // Read, the missing file would take the error path.
-        Removal& removal = RemovalOn(program, folder->Path("missing.txt"), {"30"}, "LP");
+        Removal& removal = nothingEntered
+                               ? RemovalOn(program, folder->Path("missing.txt"), {}, "")
+                               : RemovalOn(program, folder->Path("missing.txt"), {"30"}, "LP");
         Click(&removal, option);
         Type(&removal, "Proba", proba);
         for (const auto& box : unchecked) Click(&removal, box);
+        if (nothingEntered) {
+            QCOMPARE(removal.CheckAircraft->GetValue(), int(GreyableCheckBox::Greyed));
+            QCOMPARE(removal.CheckRegion->GetValue(), int(GreyableCheckBox::Greyed));
+        }
         Click(&removal, "StartBatch");
         QCOMPARE(dialogs.warnings.size(), 1u);
         QCOMPARE(Q(dialogs.warnings[0].prompt), prompt);
@@ -235,7 +273,79 @@ class RemovalStartTest : public QObject {
         }
     }
 
-    void theRegionEmptiedAsTheScanStartsGreysTheBoxAtOnce() {
+    // The region box clicked in a pause of a run that empties the region:
+    // the click greys it, so the next removal by region alone is refused
+    // instead of taking every line.
+    void aClickOnTheRegionBoxWhileTheRegionGoesGreysIt_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("byAircraft");
+        QTest::addColumn<QString>("pauseTitle");
+        const QString preparing = "   Preparing FlightPlan File";
+        const QString removing = "Batch Removal in Progress";
+        const QString modifying = "Batch Modification in Progress";
+        QTest::newRow("removal by aircraft, preparing") << "OptionRemove" << true << preparing;
+        QTest::newRow("removal by aircraft, in progress") << "OptionRemove" << true << removing;
+        QTest::newRow("percentage by aircraft, preparing") << "OptionFix" << true << preparing;
+        QTest::newRow("percentage by aircraft, in progress") << "OptionFix" << true << modifying;
+        QTest::newRow("percentage of all aircraft, preparing") << "OptionFix" << false << preparing;
+        QTest::newRow("percentage of all aircraft, in progress")
+            << "OptionFix" << false << modifying;
+    }
+
+    void aClickOnTheRegionBoxWhileTheRegionGoesGreysIt() {
+        QFETCH(QString, option);
+        QFETCH(bool, byAircraft);
+        QFETCH(QString, pauseTitle);
+        ProgramUnderTest program;
+        Removal& removal = RemovalOn(program, plansPath, {"30"}, "LP");
+        Click(&removal, option);
+        Type(&removal, "Proba", "35");
+        Click(&removal, "CheckRegion");  // unchecked: the run empties the region
+        if (!byAircraft) Click(&removal, "CheckAircraft");
+        int boxInPause = -1;
+        QString labelInPause;
+        const auto inThePause = [&] { return removal.Title->text() == pauseTitle; };
+        InFirstPause clickTheBox(time->pump, inThePause, [&] {
+            Click(&removal, "CheckRegion");
+            boxInPause = removal.CheckRegion->GetValue();
+            labelInPause = removal.AptLabel->text();
+        });
+        Click(&removal, "StartBatch");
+        QVERIFY(clickTheBox.fired);
+        QCOMPARE(boxInPause, int(GreyableCheckBox::Greyed));
+        QCOMPARE(labelInPause, QString("Whole World"));
+        QCOMPARE(Caption(&removal, "Title"), std::string("           FlightPlans Saved"));
+
+        const auto before = AgedFilesIn(*folder);
+        if (byAircraft) Click(&removal, "CheckAircraft");
+        Click(&removal, "OptionRemove");
+        Click(&removal, "StartBatch");
+        QCOMPARE(dialogs.warnings.size(), 1u);
+        QCOMPARE(dialogs.warnings[0].prompt,
+                 std::string("At least one aircraft or one region must be selected"));
+        QCOMPARE(dialogs.warnings[0].title, std::string("Cannot Remove All FP"));
+        QVERIFY(FilesIn(*folder) == before);
+        QCOMPARE(removal.CheckRegion->GetValue(), int(GreyableCheckBox::Greyed));
+        QCOMPARE(removal.AptLabel->text(), QString("Whole World"));
+    }
+
+    // Should the region go while its box shows checked, Start takes the box
+    // as not checked: a removal by region alone is refused.
+    void aRegionBoxCheckedOverAnEmptyRegionSelectsNothing() {
+        ProgramUnderTest program;
+        Removal& removal = RemovalOn(program, plansPath, {"30"}, "LP");
+        Click(&removal, "OptionRemove");
+        Click(&removal, "CheckAircraft");
+        StartModule().Region.clear();
+        const auto before = AgedFilesIn(*folder);
+        Click(&removal, "StartBatch");
+        QCOMPARE(dialogs.warnings.size(), 1u);
+        QCOMPARE(dialogs.warnings[0].title, std::string("Cannot Remove All FP"));
+        QVERIFY(FilesIn(*folder) == before);
+        QVERIFY(screens::IsLoaded(removal));
+    }
+
+    void theEmptiedRegionGreysTheBoxDuringTheScan() {
         ProgramUnderTest program;
         Removal& removal = RemovalOn(program, plansPath, {"30"}, "LP");
         Click(&removal, "OptionRemove");

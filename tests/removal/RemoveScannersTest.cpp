@@ -25,12 +25,11 @@ struct AircraftRun {
     RecordingDisplay display;
 };
 
-AircraftRun RemoveAircraft(BlockList blocks, const Strings& aircraft, std::string region,
-                           bool checkRegion) {
+AircraftRun RemoveAircraft(BlockList blocks, const Strings& aircraft, std::string region) {
     AircraftRun run{std::move(blocks), {}, std::move(region), {}};
     Strings keys;
     for (const auto& a : aircraft) keys.push_back(Key(a));
-    run.result = RemoveByAircraft(run.blocks, keys, run.region, checkRegion, run.display);
+    run.result = RemoveByAircraft(run.blocks, keys, run.region, run.display);
     return run;
 }
 
@@ -40,7 +39,7 @@ TEST(RemoveByAircraft, RemovesTheKeysLinesInTheRegion) {
     const std::string other = PlanLine("31", "20", {"LPPT"});
     const std::string lowerAirport = PlanLine("30", "20", {"lppt"});
     const std::string lowerKey = "ac#30" + PlanLine("30", "20", {"LPFR"}).substr(5);
-    auto run = RemoveAircraft({third + none + other + lowerAirport + lowerKey}, {"30"}, "LP", true);
+    auto run = RemoveAircraft({third + none + other + lowerAirport + lowerKey}, {"30"}, "LP");
     EXPECT_EQ(run.blocks, BlockList{none + other + lowerAirport});
     EXPECT_EQ(run.result.removed, third + lowerKey);
     EXPECT_EQ(run.result.count, 2);
@@ -49,12 +48,11 @@ TEST(RemoveByAircraft, RemovesTheKeysLinesInTheRegion) {
                                         "ProgInd:100%", "pause:0.01"}));
 }
 
-TEST(RemoveByAircraft, UncheckedRegionBoxEmptiesTheRegion) {
+TEST(RemoveByAircraft, AnEmptyRegionRemovesEveryLineOfTheKeys) {
     const std::string a = PlanLine("30", "20", {"KJFK"});
     const std::string b = PlanLine("30", "20", {"LPPT"});
     const std::string c = PlanLine("32", "20", {"LPPT"});
-    auto run = RemoveAircraft({a + b + c}, {"30"}, "LP", false);
-    EXPECT_EQ(run.region, "");
+    auto run = RemoveAircraft({a + b + c}, {"30"}, "");
     EXPECT_EQ(run.blocks, BlockList{c});
     EXPECT_EQ(run.result.removed, a + b);
 }
@@ -62,7 +60,7 @@ TEST(RemoveByAircraft, UncheckedRegionBoxEmptiesTheRegion) {
 TEST(RemoveByAircraft, LeavesTheTextBeforeTheKey) {
     const std::string line = PlanLine("30", "20", {"LPPT"});
     const std::string next = PlanLine("31", "20", {"LPPT"});
-    auto run = RemoveAircraft({"  " + line + next}, {"30"}, "LP", true);
+    auto run = RemoveAircraft({"  " + line + next}, {"30"}, "LP");
     EXPECT_EQ(run.blocks, BlockList{"  " + next});
     EXPECT_EQ(run.result.removed, line);
 }
@@ -70,7 +68,7 @@ TEST(RemoveByAircraft, LeavesTheTextBeforeTheKey) {
 TEST(RemoveByAircraft, WalksFromTheFirstKeyOfALineOnly) {
     // From its second key the ten commas would reach LPPT.
     const std::string twice = "AC#30,a,b,c,d,e,f,g,h,i,KJFK,AC#30,1,2,3,4,5,6,7,8,9,LPPT\r\n";
-    auto run = RemoveAircraft({twice}, {"30"}, "LP", true);
+    auto run = RemoveAircraft({twice}, {"30"}, "LP");
     EXPECT_EQ(run.result.count, 0);
     EXPECT_EQ(run.blocks, BlockList{twice});
 }
@@ -78,11 +76,11 @@ TEST(RemoveByAircraft, WalksFromTheFirstKeyOfALineOnly) {
 TEST(RemoveByAircraft, RemovesALastLineWithoutLineEndThroughItsLastCharacter) {
     const std::string other = PlanLine("31", "20", {"LPPT"});
     const std::string last = PlanLine("30", "20", {"LPPT"}, "");
-    auto run = RemoveAircraft({other + last}, {"30", "31"}, "LP", true);
+    auto run = RemoveAircraft({other + last}, {"30", "31"}, "LP");
     EXPECT_EQ(run.blocks, BlockList{""});
     EXPECT_EQ(run.result.removed, last + other);
 
-    auto alone = RemoveAircraft({last}, {"30"}, "LP", true);
+    auto alone = RemoveAircraft({last}, {"30"}, "LP");
     EXPECT_EQ(alone.blocks, BlockList{""});
     EXPECT_EQ(alone.result.removed, last);
 }
@@ -91,7 +89,7 @@ TEST(RemoveByAircraft, ALineShortOfCommasTakesTheNextLineAlong) {
     const std::string shortLine = "AC#30,a,b,c,d,e,f,g\r\n";
     const std::string next = PlanLine("40", "20", {"KJFK"});
     const std::string after = PlanLine("41", "20", {"KJFK"});
-    auto run = RemoveAircraft({shortLine + next + after}, {"30"}, "", false);
+    auto run = RemoveAircraft({shortLine + next + after}, {"30"}, "");
     EXPECT_EQ(run.result.removed, shortLine + next);
     EXPECT_EQ(run.blocks, BlockList{after});
 }
@@ -99,7 +97,7 @@ TEST(RemoveByAircraft, ALineShortOfCommasTakesTheNextLineAlong) {
 TEST(RemoveByAircraft, ACrOnlyLineEndTakesTheNextCharacterAlong) {
     const std::string line = PlanLine("30", "20", {"LPPT"}, "\r");
     const std::string next = PlanLine("31", "20", {"LPPT"}, "\r");
-    auto run = RemoveAircraft({line + next}, {"30"}, "LP", true);
+    auto run = RemoveAircraft({line + next}, {"30"}, "LP");
     EXPECT_EQ(run.result.removed, line + "A");
     EXPECT_EQ(run.blocks, BlockList{next.substr(1)});
 }
@@ -109,13 +107,13 @@ TEST(RemoveByAircraft, GroupsRemovedLinesByAircraftInListOrder) {
     const std::string b1 = PlanLine("31", "2", {"LPPT"});
     const std::string a2 = PlanLine("30", "3", {"LPPT"});
     const std::string b2 = PlanLine("31", "4", {"LPPT"});
-    auto run = RemoveAircraft({a1 + b1, a2 + b2}, {"31", "30"}, "LP", true);
+    auto run = RemoveAircraft({a1 + b1, a2 + b2}, {"31", "30"}, "LP");
     EXPECT_EQ(run.result.removed, b1 + b2 + a1 + a2);
     EXPECT_EQ(run.blocks, (BlockList{"", ""}));
 }
 
 TEST(RemoveByAircraft, ProgressRisesOnceOverAllAircraft) {
-    auto run = RemoveAircraft({"x", "y", "z", "w"}, {"30", "31"}, "", true);
+    auto run = RemoveAircraft({"x", "y", "z", "w"}, {"30", "31"}, "");
     EXPECT_EQ(run.display.Values("ProgInd"),
               (Strings{"12%", "25%", "37%", "50%", "62%", "75%", "87%", "100%"}));
     EXPECT_EQ(run.result.count, 0);
