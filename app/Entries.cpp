@@ -4,14 +4,13 @@
 #include <string>
 
 #include "app/ScreenManager.h"
+#include "app/ScreenMoves.h"
 #include "app/StartModule.h"
 #include "flightplans/LeadingNumber.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenFonts.h"
 #include "platform/Twips.h"
-#include "removal/Removal.h"
-#include "replacement/Monitor.h"
 #include "resources/Pictures.h"
 
 using platform::TwipsPoint;
@@ -215,7 +214,7 @@ void Entries::Proceed_Click() {
     }
     if (!PlanFileChosen()) return;
     screens::Unload(*this);
-    screens::Show<Monitor>().Initial();
+    screens::ProgramMoves().toMonitor();
 }
 
 void Entries::FlightRemoval_Click() {
@@ -233,7 +232,7 @@ void Entries::FlightRemoval_Click() {
     if (!RegionAndEntriesPass(false)) return;
     if (!PlanFileChosen()) return;
     screens::Unload(*this);
-    screens::Show<Removal>().Initial();
+    screens::ProgramMoves().toRemoval();
 }
 
 bool Entries::RegionAndEntriesPass(bool withReplacements) {
