@@ -2,16 +2,16 @@
 
 #include <QWidget>
 #include <string>
+#include <variant>
 
+#include "app/EntryChecks.h"
 #include "app/ScreenManager.h"
+#include "app/ScreenMoves.h"
 #include "app/StartModule.h"
-#include "flightplans/LeadingNumber.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenFonts.h"
 #include "platform/Twips.h"
-#include "removal/Removal.h"
-#include "replacement/Monitor.h"
 #include "resources/Pictures.h"
 
 using platform::TwipsPoint;
@@ -28,29 +28,20 @@ std::string UpperCasedText(const QLineEdit* box) {
     return text.toLatin1().toStdString();
 }
 
-bool IsValidAircraft(const std::string& entry) {
-    const double number = flightplans::LeadingNumber(entry);
-    return number > 0 && number <= 9999;
+// Slots 1 to 8 of the list take the column's boxes in order.
+void StoreColumn(const std::array<platform::EntryBox*, 8>& boxes,
+                 std::array<std::string, 9>& list) {
+    for (int slot = 1; slot <= 8; ++slot) list[slot] = UpperCasedText(boxes[slot - 1]);
 }
 
-// Replacement entries are written into the file as part of a key.
-bool IsDigitsOnly(const std::string& entry) {
-    return entry.find_first_not_of("0123456789") == std::string::npos;
-}
-
-bool BreaksSequence(const std::array<std::string, 9>& list, int slot) {
-    return !list[slot].empty() && slot > 1 && list[slot - 1].empty();
-}
-
-template <class Rule>
-bool SomeFilledEntryBreaks(const std::array<std::string, 9>& list, Rule holds) {
-    for (int slot = 1; slot <= 8; ++slot) {
-        if (!list[slot].empty() && !holds(list[slot])) return true;
+// The counts of an accepted click; a refused one shows its warning instead.
+const entries::EntryCounts* AcceptedCounts(const entries::EntryVerdict& verdict) {
+    if (const auto* refused = std::get_if<platform::RefusedEntry>(&verdict)) {
+        platform::Warn(refused->prompt, refused->title);
+        return nullptr;
     }
-    return false;
+    return &std::get<entries::EntryCounts>(verdict);
 }
-
-void WarnWrongSequence() { platform::Warn("Entries must be consecutive", "Wrong Sequence"); }
 
 }  // namespace
 
@@ -191,69 +182,30 @@ void Entries::REG_GotFocus() { StartModule().Region.clear(); }
 
 void Entries::Proceed_Click() {
     SharedState& state = StartModule();
-    state.AciCount = 0;
-    state.AcoCount = 0;
-    for (int i = 1; i <= 8; ++i) {
-        state.AciList[i] = UpperCasedText(ACI[i - 1]);
-        state.AcoList[i] = UpperCasedText(ACO[i - 1]);
-        if (IsValidAircraft(state.AcoList[i])) ++state.AcoCount;
-        if (IsValidAircraft(state.AciList[i])) ++state.AciCount;
-        if (BreaksSequence(state.AciList, i) || BreaksSequence(state.AcoList, i)) {
-            WarnWrongSequence();
-            return;
-        }
-    }
+    StoreColumn(ACI, state.AciList);
+    StoreColumn(ACO, state.AcoList);
     state.Region = UpperCasedText(REG);
-    if (!RegionAndEntriesPass(true)) return;
-    if (state.DirectMode) {
-        if (state.AciCount > state.AcoCount) state.AciCount = state.AcoCount;
-        if (state.AcoCount > state.AciCount) state.AcoCount = state.AciCount;
-    }
-    if (state.AciCount == 0 || state.AcoCount == 0) {
-        platform::Warn("At least one valid aircraft is needed on both sides!", "Invalid AC#");
-        return;
-    }
+    const entries::EntryVerdict verdict = entries::CheckProceed(state);
+    const entries::EntryCounts* counts = AcceptedCounts(verdict);
+    if (counts == nullptr) return;
+    state.AciCount = counts->aciCount;
+    state.AcoCount = counts->acoCount;
     if (!PlanFileChosen()) return;
     screens::Unload(*this);
-    screens::Show<Monitor>().Initial();
+    screens::ProgramMoves().toMonitor();
 }
 
 void Entries::FlightRemoval_Click() {
     SharedState& state = StartModule();
-    state.AciCount = 0;
+    StoreColumn(ACI, state.AciList);
     state.Region = UpperCasedText(REG);
-    for (int i = 1; i <= 8; ++i) {
-        state.AciList[i] = UpperCasedText(ACI[i - 1]);
-        if (IsValidAircraft(state.AciList[i])) ++state.AciCount;
-        if (BreaksSequence(state.AciList, i)) {
-            WarnWrongSequence();
-            return;
-        }
-    }
-    if (!RegionAndEntriesPass(false)) return;
+    const entries::EntryVerdict verdict = entries::CheckFlightRemoval(state);
+    const entries::EntryCounts* counts = AcceptedCounts(verdict);
+    if (counts == nullptr) return;
+    state.AciCount = counts->aciCount;  // the replacements are not Removal's
     if (!PlanFileChosen()) return;
     screens::Unload(*this);
-    screens::Show<Removal>().Initial();
-}
-
-bool Entries::RegionAndEntriesPass(bool withReplacements) {
-    const SharedState& state = StartModule();
-    if (state.Region.size() > 4) {
-        platform::Warn("Region should be 1 to 4 letter of the ICAO code", "Invalid Region");
-        return false;
-    }
-    // A filled entry that is no aircraft number would otherwise take a slot
-    // that the later steps read as an aircraft.
-    if (SomeFilledEntryBreaks(state.AciList, IsValidAircraft) ||
-        (withReplacements && SomeFilledEntryBreaks(state.AcoList, IsValidAircraft))) {
-        platform::Warn("Aircraft numbers must be from 1 to 9999", "Invalid AC#");
-        return false;
-    }
-    if (withReplacements && SomeFilledEntryBreaks(state.AcoList, IsDigitsOnly)) {
-        platform::Warn("Replacement aircraft must be typed as digits only", "Invalid AC#");
-        return false;
-    }
-    return true;
+    screens::ProgramMoves().toRemoval();
 }
 
 bool Entries::PlanFileChosen() {

@@ -41,9 +41,6 @@ class Entries final : public ScreenWindow {
   private:
     void BuildLayout();
     void ShowDirectLines();
-    // The checks both buttons share once the boxes are stored; false when a
-    // warning refused the click.
-    bool RegionAndEntriesPass(bool withReplacements);
     // Has the flight plans file chosen unless it is; false when cancelled.
     bool PlanFileChosen();
 };

@@ -2,8 +2,21 @@
 
 #include "app/Entries.h"
 #include "app/ScreenManager.h"
+#include "app/ScreenMoves.h"
+#include "removal/Removal.h"
+#include "replacement/Monitor.h"
+
+namespace {
+
+template <class Screen>
+void ShowAndSetUp() {
+    screens::Show<Screen>().Initial();
+}
+
+}  // namespace
 
 void Main() {
     const screens::HandlerScope scope;
-    screens::Show<Entries>().Initial();
+    screens::ProgramMoves() = {ShowAndSetUp<Entries>, ShowAndSetUp<Monitor>, ShowAndSetUp<Removal>};
+    ShowAndSetUp<Entries>();
 }

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "app/Entries.h"
 #include "app/ScreenManager.h"
+#include "app/ScreenMoves.h"
 #include "app/StartModule.h"
 #include "flightplans/LineScan.h"
 #include "platform/Controls.h"
@@ -139,7 +139,7 @@ void Removal::CheckRegion_Click() {
 void Removal::Back_Click() {
     if (Run.Kept([this] { Back_Click(); })) return;
     screens::Unload(*this);
-    screens::Show<Entries>().Initial();
+    screens::ProgramMoves().toEntries();
 }
 
 void Removal::Exit_Click() {

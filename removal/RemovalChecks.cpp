@@ -6,6 +6,8 @@
 
 namespace removal {
 
+using platform::RefusedEntry;
+
 namespace {
 // A text that begins with no number is refused rather than read as 0.
 bool IsAcceptedPercentage(const std::string& proba) {

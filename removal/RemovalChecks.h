@@ -1,21 +1,15 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
+#include "platform/RefusedEntry.h"
 #include "removal/RemovalRequest.h"
 
 namespace removal {
 
-// The warning box for an entry that a run refuses.
-struct RefusedEntry {
-    std::string prompt;
-    std::string title;
-};
-
 // The entry checks, made before anything is read, in their order: a
 // percentage action needs a percentage, one that is a whole number from 0 to
 // 100; a removal needs an aircraft or a region to select by.
-std::optional<RefusedEntry> CheckRemovalEntries(const RemovalRequest& request);
+std::optional<platform::RefusedEntry> CheckRemovalEntries(const RemovalRequest& request);
 
 }  // namespace removal

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "app/Entries.h"
 #include "app/ScreenManager.h"
+#include "app/ScreenMoves.h"
 #include "app/StartModule.h"
 #include "flightplans/LineScan.h"
 #include "platform/Controls.h"
@@ -114,7 +114,7 @@ void Monitor::Initial() {
 void Monitor::BackBatch_Click() {
     if (Run.Kept([this] { BackBatch_Click(); })) return;
     screens::Unload(*this);
-    screens::Show<Entries>().Initial();
+    screens::ProgramMoves().toEntries();
 }
 
 void Monitor::ExitBatch_Click() {

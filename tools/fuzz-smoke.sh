@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-20}"
 build=build-fuzz
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DFPBATCH_FUZZ=ON -DFPBATCH_TESTS=OFF -DFPBATCH_WERROR=ON
+  -DFPBATCH_FUZZ=ON -DBUILD_TESTING=OFF -DFPBATCH_WERROR=ON
 cmake --build "$build" -j"$(nproc)" --target fuzz_scanners
 for scanner in RemoveByAircraft RemoveByRegion SetPercentByAircraft SetPercentAllAircraft; do
   corpus="$build/corpus/$scanner"

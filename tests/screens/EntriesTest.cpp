@@ -348,14 +348,20 @@ class EntriesTest : public QObject {
 
     void directModePairsTheCounts_data() {
         QTest::addColumn<bool>("random");
+        QTest::addColumn<QStringList>("aco");
         QTest::addColumn<int>("aciCount");
         QTest::addColumn<int>("acoCount");
-        QTest::newRow("Direct") << false << 1 << 1;
-        QTest::newRow("Random") << true << 3 << 1;
+        const QStringList one{"1102"};
+        const QStringList four{"1102", "1103", "1104", "1105"};
+        QTest::newRow("Direct") << false << one << 1 << 1;
+        QTest::newRow("Random") << true << one << 3 << 1;
+        QTest::newRow("Direct, more replacements") << false << four << 3 << 3;
+        QTest::newRow("Random, more replacements") << true << four << 3 << 4;
     }
 
     void directModePairsTheCounts() {
         QFETCH(bool, random);
+        QFETCH(QStringList, aco);
         QFETCH(int, aciCount);
         QFETCH(int, acoCount);
         ProgramUnderTest program;
@@ -363,7 +369,7 @@ class EntriesTest : public QObject {
         StartModule().PlanFilePath = "/tmp/plans.txt";
         Entries& entries = program.Start();
         FillColumn(&entries, "ACI", {"30", "31", "45"});
-        FillColumn(&entries, "ACO", {"1102"});
+        FillColumn(&entries, "ACO", aco);
         if (random) Click(&entries, "OptionRandom");
         Click(&entries, "Proceed");
         QVERIFY(dialogs.warnings.empty());

@@ -1,0 +1,10 @@
+#include "app/ScreenMoves.h"
+
+namespace screens {
+
+Moves& ProgramMoves() {
+    static Moves moves;
+    return moves;
+}
+
+}  // namespace screens
