@@ -10,8 +10,11 @@
 
 namespace flightplans {
 
-// How a save names the file in its messages unless told otherwise.
-inline constexpr std::string_view PlanFileLabel = "the flight plans file";
+// The two files a run saves. The flight plans file is saved into the file a
+// link names, so that the link stays; the removed flight plans file takes
+// the place of a link that stands under its path, and the file the link
+// named is left alone.
+enum class SaveTarget { FlightPlans, RemovedFlightPlans };
 
 // New content written in full into a temporary file beside its target and
 // synced to disk, not yet in place. Destroying it uncommitted removes the
@@ -19,10 +22,10 @@ inline constexpr std::string_view PlanFileLabel = "the flight plans file";
 // written one after the other, never joined in memory.
 class StagedFile {
   public:
-    // Throws PlanError; a target that exists and is read-only is refused.
-    // The label names the file in the messages.
+    // Throws PlanError; a target that exists and is read-only or not a
+    // regular file is refused.
     StagedFile(const std::string& targetPath, std::span<const std::string> pieces,
-               std::string_view label = PlanFileLabel);
+               SaveTarget target = SaveTarget::FlightPlans);
     StagedFile(StagedFile&& other) noexcept;
     StagedFile& operator=(StagedFile&&) = delete;
     StagedFile(const StagedFile&) = delete;
@@ -42,23 +45,25 @@ class StagedFile {
     std::string FillAndSync(int fd, std::span<const std::string> pieces, std::vector<iovec>& batch,
                             const mode_t* keptMode);
     std::string WriteAll(int fd, std::span<const std::string> pieces, std::vector<iovec>& batch);
+    std::string_view Label() const;
+    std::string_view KeptNote() const;
+    std::string Message(const std::string& reason, std::string_view kept) const;
     [[noreturn]] void Fail(const std::string& reason) const;
-    [[noreturn]] void Abandon(const std::string& reason);
+    [[noreturn]] void Abandon(const std::string& reason, std::string_view kept);
 
     platform::FileSystem* fileSystem_;
+    SaveTarget target_;
     std::string targetPath_;
-    std::string placePath_;  // the file itself, when the target is a link to it
-    std::string label_;
+    std::string placePath_;  // the file itself, when the flight plans are a link to it
     std::string tempPath_;
-    bool targetAbsent_ = false;
+    bool oldFileKept_ = true;  // until the target is known to hold no old file of ours
     bool pending_ = false;
     bool inPlace_ = false;
 };
 
-// Puts the blocks, joined in order, in the place of the file's content.
-// On a failure before the rename the file keeps its old content complete.
-// Throws PlanError.
-void WritePlanFile(const BlockList& blocks, const std::string& path,
-                   std::string_view label = PlanFileLabel);
+// Puts the blocks, joined in order, in the place of the flight plans file's
+// content. On a failure before the rename the file keeps its old content
+// complete. Throws PlanError.
+void WritePlanFile(const BlockList& blocks, const std::string& path);
 
 }  // namespace flightplans

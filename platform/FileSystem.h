@@ -17,6 +17,8 @@ class FileSystem {
   public:
     virtual ~FileSystem() = default;
     virtual int Stat(const std::string& path, struct stat& info) = 0;
+    // Stat of the path itself: a link is not followed.
+    virtual int StatLink(const std::string& path, struct stat& info) = 0;
     virtual int Access(const std::string& path, int mode) = 0;
     // Opens a file that must not exist yet for writing; the umask applies to
     // the mode. Returns the descriptor.
@@ -35,6 +37,7 @@ class FileSystem {
 class PosixFileSystem final : public FileSystem {
   public:
     int Stat(const std::string& path, struct stat& info) override;
+    int StatLink(const std::string& path, struct stat& info) override;
     int Access(const std::string& path, int mode) override;
     int CreateNew(const std::string& path, mode_t mode) override;
     int ChangeMode(int fd, mode_t mode) override;

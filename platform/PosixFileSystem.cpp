@@ -12,6 +12,10 @@ int PosixFileSystem::Stat(const std::string& path, struct stat& info) {
     return ::stat(path.c_str(), &info);
 }
 
+int PosixFileSystem::StatLink(const std::string& path, struct stat& info) {
+    return ::lstat(path.c_str(), &info);
+}
+
 int PosixFileSystem::Access(const std::string& path, int mode) {
     return ::access(path.c_str(), mode);
 }

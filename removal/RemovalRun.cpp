@@ -1,14 +1,11 @@
 #include "removal/RemovalRun.h"
 
-#include <sys/stat.h>
-
 #include <new>
 
 #include "flightplans/LineEndCheck.h"
 #include "flightplans/PlanError.h"
 #include "flightplans/PlanFileReader.h"
 #include "flightplans/PlanFileWriter.h"
-#include "platform/FileSystem.h"
 #include "removal/RemovalChecks.h"
 #include "removal/RemovalScanners.h"
 #include "removal/RemovedFile.h"
@@ -65,22 +62,14 @@ ScanOutcome Dispatch(const RemovalRequest& request, BlockList& blocks, std::stri
     return outcome;
 }
 
-bool NamesFile(const std::string& path, const struct stat& file) {
-    struct stat now {};
-    return platform::ProgramFileSystem().Stat(path, now) == 0 && now.st_dev == file.st_dev &&
-           now.st_ino == file.st_ino;
-}
-
 // Both new texts are on disk before either takes its place, and the removed
 // lines take theirs first: a failure can leave lines in both files, never in
 // neither.
 void SaveWithRemovedLines(const BlockList& blocks, const std::string& planPath,
                           const std::string& removed, const std::string& removedPath) {
     flightplans::StagedFile removedFile(removedPath, std::span<const std::string>(&removed, 1),
-                                        "the removed flight plans file");
+                                        flightplans::SaveTarget::RemovedFlightPlans);
     flightplans::StagedFile planFile(planPath, blocks);
-    struct stat oldPlans {};
-    const bool plansExist = platform::ProgramFileSystem().Stat(planPath, oldPlans) == 0;
     try {
         removedFile.Commit();
     } catch (const PlanError& error) {
@@ -94,7 +83,7 @@ void SaveWithRemovedLines(const BlockList& blocks, const std::string& planPath,
         planFile.Commit();
     } catch (const PlanError& error) {
         // Saved but unconfirmed, the new plans already hold what they should.
-        if (plansExist && !NamesFile(planPath, oldPlans)) throw;
+        if (planFile.InPlace()) throw;
         throw PlanError(std::string(error.what()) + ". " + removedPath +
                         " holds lines that are still in the flight plans file");
     }

@@ -11,6 +11,7 @@ namespace testing_support {
 
 enum class Call {
     Stat,
+    StatLink,
     Access,
     CreateNew,
     ChangeMode,
@@ -47,6 +48,7 @@ class FaultyFileSystem final : public platform::FileSystem {
     const std::vector<std::string>& CreatedPaths() const { return created_; }
 
     int Stat(const std::string& path, struct stat& info) override;
+    int StatLink(const std::string& path, struct stat& info) override;
     int Access(const std::string& path, int mode) override;
     int CreateNew(const std::string& path, mode_t mode) override;
     int ChangeMode(int fd, mode_t mode) override;
