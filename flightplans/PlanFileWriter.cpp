@@ -35,6 +35,9 @@ std::string TemporaryNameBeside(const std::string& target) {
     return target + ".fpbatch-" + suffix;
 }
 
+constexpr std::string_view ChangedReason = "another program changed it during the run";
+constexpr std::string_view ChangedNote = "; it is left as that program wrote it";
+
 std::string Capitalised(std::string text) {
     if (!text.empty())
         text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
@@ -70,16 +73,20 @@ std::string WriteWhole(platform::FileSystem& fileSystem, int fd, std::vector<iov
 }  // namespace
 
 StagedFile::StagedFile(const std::string& targetPath, std::span<const std::string> pieces,
-                       SaveTarget target)
+                       SaveTarget target, const FileIdentity* seen)
     : fileSystem_(&platform::ProgramFileSystem()),
       target_(target),
       targetPath_(targetPath),
       placePath_(targetPath) {
+    if (seen != nullptr) seen_ = *seen;
     const bool followsLinks = target_ == SaveTarget::FlightPlans;
     struct stat info {};
     const int found = followsLinks ? fileSystem_->Stat(targetPath_, info)
                                    : fileSystem_->StatLink(targetPath_, info);
     if (found != 0 && errno != ENOENT) Fail(std::strerror(errno));
+    if (seen_ && !(found == 0 && ShowsWhatWasSeen(info))) {
+        throw PlanError(Message(std::string(ChangedReason), ChangedNote));
+    }
     const bool isLink = found == 0 && S_ISLNK(info.st_mode);
     if (found != 0 || (!isLink && !S_ISREG(info.st_mode))) {
         oldFileKept_ = false;
@@ -108,6 +115,7 @@ StagedFile::StagedFile(StagedFile&& other) noexcept
       targetPath_(std::move(other.targetPath_)),
       placePath_(std::move(other.placePath_)),
       tempPath_(std::move(other.tempPath_)),
+      seen_(other.seen_),
       oldFileKept_(other.oldFileKept_),
       pending_(other.pending_),
       inPlace_(other.inPlace_) {
@@ -161,6 +169,10 @@ std::string StagedFile::WriteAll(int fd, std::span<const std::string> pieces,
     return {};
 }
 
+bool StagedFile::ShowsWhatWasSeen(const struct stat& info) const {
+    return S_ISREG(info.st_mode) && FileIdentity::Of(info) == *seen_;
+}
+
 std::string_view StagedFile::Label() const {
     return target_ == SaveTarget::FlightPlans ? "the flight plans file"
                                               : "the removed flight plans file";
@@ -195,7 +207,17 @@ void StagedFile::Abandon(const std::string& reason, std::string_view kept) {
     throw PlanError(Message(reason, kept));
 }
 
+void StagedFile::RequireUnchanged() {
+    if (!seen_) return;
+    struct stat info {};
+    if (fileSystem_->Stat(targetPath_, info) != 0 && errno != ENOENT) {
+        Abandon(std::strerror(errno), KeptNote());
+    }
+    if (!ShowsWhatWasSeen(info)) Abandon(std::string(ChangedReason), ChangedNote);
+}
+
 void StagedFile::Commit() {
+    RequireUnchanged();
     if (fileSystem_->Rename(tempPath_, placePath_) != 0) Abandon(std::strerror(errno), KeptNote());
     pending_ = false;
     inPlace_ = true;
@@ -214,8 +236,8 @@ void StagedFile::Commit() {
     }
 }
 
-void WritePlanFile(const BlockList& blocks, const std::string& path) {
-    StagedFile staged(path, blocks);
+void WritePlanFile(const BlockList& blocks, const std::string& path, const FileIdentity* seen) {
+    StagedFile staged(path, blocks, SaveTarget::FlightPlans, seen);
     staged.Commit();
 }
 

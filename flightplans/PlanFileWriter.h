@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "flightplans/BlockList.h"
+#include "flightplans/FileIdentity.h"
 #include "platform/FileSystem.h"
 
 namespace flightplans {
@@ -23,18 +25,26 @@ enum class SaveTarget { FlightPlans, RemovedFlightPlans };
 class StagedFile {
   public:
     // Throws PlanError; a target that exists and is read-only or not a
-    // regular file is refused.
+    // regular file is refused. Given what the run read (seen), a target
+    // that no longer shows that file is refused as changed by another
+    // program.
     StagedFile(const std::string& targetPath, std::span<const std::string> pieces,
-               SaveTarget target = SaveTarget::FlightPlans);
+               SaveTarget target = SaveTarget::FlightPlans, const FileIdentity* seen = nullptr);
     StagedFile(StagedFile&& other) noexcept;
     StagedFile& operator=(StagedFile&&) = delete;
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
     ~StagedFile();
 
+    // Looks at the target again, following links: when it no longer shows
+    // the file the run read, discards the new content and throws PlanError.
+    // Without what the run read there is nothing to compare.
+    void RequireUnchanged();
+
     // Renames the temporary file over the target, the commit point, then
-    // syncs the folder. Throws PlanError: before the rename the old content
-    // is kept; after it the new content is in place but maybe not yet on disk.
+    // syncs the folder; the target is looked at again right before the
+    // rename. Throws PlanError: before the rename the old content is kept;
+    // after it the new content is in place but maybe not yet on disk.
     void Commit();
 
     // Whether the new content has taken the target's place (the rename was made).
@@ -45,6 +55,7 @@ class StagedFile {
     std::string FillAndSync(int fd, std::span<const std::string> pieces, std::vector<iovec>& batch,
                             const mode_t* keptMode);
     std::string WriteAll(int fd, std::span<const std::string> pieces, std::vector<iovec>& batch);
+    bool ShowsWhatWasSeen(const struct stat& info) const;
     std::string_view Label() const;
     std::string_view KeptNote() const;
     std::string Message(const std::string& reason, std::string_view kept) const;
@@ -56,14 +67,17 @@ class StagedFile {
     std::string targetPath_;
     std::string placePath_;  // the file itself, when the flight plans are a link to it
     std::string tempPath_;
+    std::optional<FileIdentity> seen_;
     bool oldFileKept_ = true;  // until the target is known to hold no old file of ours
     bool pending_ = false;
     bool inPlace_ = false;
 };
 
 // Puts the blocks, joined in order, in the place of the flight plans file's
-// content. On a failure before the rename the file keeps its old content
+// content; given what the run read (seen), only while the path still shows
+// that file. On a failure before the rename the file keeps its old content
 // complete. Throws PlanError.
-void WritePlanFile(const BlockList& blocks, const std::string& path);
+void WritePlanFile(const BlockList& blocks, const std::string& path,
+                   const FileIdentity* seen = nullptr);
 
 }  // namespace flightplans

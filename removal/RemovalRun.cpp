@@ -64,12 +64,15 @@ ScanOutcome Dispatch(const RemovalRequest& request, BlockList& blocks, std::stri
 
 // Both new texts are on disk before either takes its place, and the removed
 // lines take theirs first: a failure can leave lines in both files, never in
-// neither.
+// neither. The flight plans file is looked at before the first rename, so a
+// change by another program leaves both files as they were.
 void SaveWithRemovedLines(const BlockList& blocks, const std::string& planPath,
-                          const std::string& removed, const std::string& removedPath) {
+                          const flightplans::FileIdentity& seen, const std::string& removed,
+                          const std::string& removedPath) {
     flightplans::StagedFile removedFile(removedPath, std::span<const std::string>(&removed, 1),
                                         flightplans::SaveTarget::RemovedFlightPlans);
-    flightplans::StagedFile planFile(planPath, blocks);
+    flightplans::StagedFile planFile(planPath, blocks, flightplans::SaveTarget::FlightPlans, &seen);
+    planFile.RequireUnchanged();
     try {
         removedFile.Commit();
     } catch (const PlanError& error) {
@@ -102,7 +105,8 @@ RemovalOutcome Run(const RemovalRequest& request, std::string& region, RemovalDi
     display.SetTitle(flightplans::PreparingStatus);
     display.HidePathVerify();
     display.Pause(StepPause);
-    BlockList blocks = flightplans::ReadPlanFile(request.planFilePath);
+    flightplans::FileIdentity seen;
+    BlockList blocks = flightplans::ReadPlanFile(request.planFilePath, &seen);
     flightplans::RequireCrLfLineEnds(blocks, request.planFilePath);
     display.SetTitle(removing ? "Batch Removal in Progress" : "Batch Modification in Progress");
     display.Pause(StepPause);
@@ -121,11 +125,11 @@ RemovalOutcome Run(const RemovalRequest& request, std::string& region, RemovalDi
     display.Pause(2.01);
     if (scan.removal) {
         outcome.removedFile = RemovedFilePath(request.planFilePath);
-        SaveWithRemovedLines(blocks, request.planFilePath, scan.removed, outcome.removedFile);
+        SaveWithRemovedLines(blocks, request.planFilePath, seen, scan.removed, outcome.removedFile);
         display.ShowPathVerifyR("Removed flightplans saved as: " + outcome.removedFile);
         display.Pause(StepPause);
     } else {
-        flightplans::WritePlanFile(blocks, request.planFilePath);
+        flightplans::WritePlanFile(blocks, request.planFilePath, &seen);
     }
     outcome.saved = true;
     display.ShowPathVerify("Flightplans file saved as: " + request.planFilePath);

@@ -10,7 +10,9 @@
 #include "RecordingDisplay.h"
 #include "flightplans/PlanError.h"
 #include "flightplans/RunAbandoned.h"
+#include "flightplans/RunSteps.h"
 #include "removal/RemovalRun.h"
+#include "tests/support/ConcurrentWriter.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/TempFolder.h"
@@ -307,6 +309,44 @@ TEST_F(RemovalRun, AFailedRemovedFileSaysWhatIsKept) {
                                ": Input/output error" + c.ending);
         EXPECT_EQ(ReadBytes(plansPath), Plans);
         EXPECT_EQ(std::filesystem::exists(removedPath), c.olderRemovedFile);
+    }
+}
+
+struct ConcurrentChangeCase {
+    const char* what;
+    RemovalAction action;
+    double pause;  // the change comes in the first pause of this length after the reading
+};
+
+// Another program writes the file while the run pauses: the run must not
+// put its text, made from what it read, over that program's.
+TEST_F(RemovalRun, AFileChangedByAnotherProgramDuringTheRunIsLeftAsThatProgramWroteIt) {
+    const std::string appended = PlanLine("32", "20", {"LPPT"});
+    const std::vector<ConcurrentChangeCase> cases = {
+        {"a removal, as it begins to scan", RemovalAction::Remove, 0.01},
+        {"a removal, before it saves", RemovalAction::Remove, 2.01},
+        {"a percentage run, before it saves", RemovalAction::Fix, 2.01},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Write("plans.txt", Plans);
+        bool read = false;
+        bool appendedOnce = false;
+        display.onPause = [&](double seconds) {
+            if (display.Values("Title").back() != flightplans::PreparingStatus) read = true;
+            if (read && seconds == c.pause && !appendedOnce) {
+                appendedOnce = true;
+                EXPECT_TRUE(testing_support::AppendInChildProcess(plansPath, appended));
+            }
+        };
+        const std::string message = FailureOf(Request(c.action, false, true));
+        EXPECT_TRUE(appendedOnce);
+        EXPECT_EQ(message, "Cannot save the flight plans file " + plansPath +
+                               ": another program changed it during the run; it is left as "
+                               "that program wrote it");
+        EXPECT_EQ(ReadBytes(plansPath), Plans + appended);
+        EXPECT_EQ(folder.Names(), Strings{"plans.txt"}) << "a file was left or renamed";
+        EXPECT_TRUE(display.Values("PathVerifyR").empty());
     }
 }
 
