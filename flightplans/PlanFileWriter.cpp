@@ -5,12 +5,11 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <random>
 #include <vector>
 
 #include "flightplans/PlanError.h"
+#include "flightplans/TemporaryFiles.h"
 
 namespace flightplans {
 
@@ -21,19 +20,6 @@ constexpr std::size_t WriteBatch = 1024;
 
 // Enough tries that only a folder full of our own names could exhaust them.
 constexpr int TemporaryNameTries = 100;
-
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string TemporaryNameBeside(const std::string& target) {
-    static std::random_device entropy;
-    char suffix[9];
-    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(entropy()));
-    return target + ".fpbatch-" + suffix;
-}
 
 constexpr std::string_view ChangedReason = "another program changed it during the run";
 constexpr std::string_view ChangedNote = "; it is left as that program wrote it";
@@ -101,6 +87,7 @@ StagedFile::StagedFile(const std::string& targetPath, std::span<const std::strin
     }
     const mode_t keptMode = info.st_mode & 07777;
     if (replacesFile && followsLinks) placePath_ = platform::ResolvedPath(targetPath_);
+    RemoveAbandonedTemporaries(*fileSystem_, placePath_);
     std::vector<iovec> batch;  // reserved now, so that writing allocates nothing
     batch.reserve(WriteBatch);
     // A new file gets the mode the umask gives; an old one's mode carries over.
@@ -116,14 +103,17 @@ StagedFile::StagedFile(StagedFile&& other) noexcept
       placePath_(std::move(other.placePath_)),
       tempPath_(std::move(other.tempPath_)),
       seen_(other.seen_),
+      lockFd_(other.lockFd_),
       oldFileKept_(other.oldFileKept_),
       pending_(other.pending_),
       inPlace_(other.inPlace_) {
     other.pending_ = false;
+    other.lockFd_ = -1;
 }
 
 StagedFile::~StagedFile() {
     if (pending_) fileSystem_->Unlink(tempPath_);
+    ReleaseLock();
 }
 
 int StagedFile::CreateTemporary(mode_t mode) {
@@ -132,6 +122,7 @@ int StagedFile::CreateTemporary(mode_t mode) {
         const int fd = fileSystem_->CreateNew(tempPath_, mode);
         if (fd >= 0) {
             pending_ = true;
+            lockFd_ = HoldTemporary(*fileSystem_, fd);
             return fd;
         }
         if (errno != EEXIST) Fail(std::strerror(errno));
@@ -200,11 +191,18 @@ void StagedFile::Fail(const std::string& reason) const {
 void StagedFile::Abandon(const std::string& reason, std::string_view kept) {
     pending_ = false;
     const bool removed = fileSystem_->Unlink(tempPath_) == 0 || errno == ENOENT;
+    ReleaseLock();
     if (!removed) {
         throw PlanError(
             Message(reason + "; the temporary file " + tempPath_ + " could not be removed", kept));
     }
     throw PlanError(Message(reason, kept));
+}
+
+// The lock's own descriptor has nothing to report when it is closed.
+void StagedFile::ReleaseLock() {
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
 }
 
 void StagedFile::RequireUnchanged() {
@@ -221,6 +219,7 @@ void StagedFile::Commit() {
     if (fileSystem_->Rename(tempPath_, placePath_) != 0) Abandon(std::strerror(errno), KeptNote());
     pending_ = false;
     inPlace_ = true;
+    ReleaseLock();
     // From here on the new content is the file's; only its durability is open.
     int error = 0;
     const int folder = fileSystem_->OpenFolder(FolderOf(placePath_));

@@ -21,7 +21,9 @@ enum class SaveTarget { FlightPlans, RemovedFlightPlans };
 // New content written in full into a temporary file beside its target and
 // synced to disk, not yet in place. Destroying it uncommitted removes the
 // temporary file, so the target keeps its old content. The pieces are
-// written one after the other, never joined in memory.
+// written one after the other, never joined in memory. While it lives its
+// temporary file is locked: a save removes the temporaries of its target
+// that no one holds, the leftovers of a killed save, and only those.
 class StagedFile {
   public:
     // Throws PlanError; a target that exists and is read-only or not a
@@ -61,6 +63,7 @@ class StagedFile {
     std::string Message(const std::string& reason, std::string_view kept) const;
     [[noreturn]] void Fail(const std::string& reason) const;
     [[noreturn]] void Abandon(const std::string& reason, std::string_view kept);
+    void ReleaseLock();
 
     platform::FileSystem* fileSystem_;
     SaveTarget target_;
@@ -68,6 +71,7 @@ class StagedFile {
     std::string placePath_;  // the file itself, when the flight plans are a link to it
     std::string tempPath_;
     std::optional<FileIdentity> seen_;
+    int lockFd_ = -1;
     bool oldFileKept_ = true;  // until the target is known to hold no old file of ours
     bool pending_ = false;
     bool inPlace_ = false;

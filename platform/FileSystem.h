@@ -32,6 +32,9 @@ class FileSystem {
     virtual int OpenFolder(const std::string& path) = 0;
     virtual int Sync(int fd) = 0;
     virtual int Unlink(const std::string& path) = 0;
+    // flock(fd, LOCK_EX | LOCK_NB): an exclusive lock, refused at once when
+    // another open file holds one.
+    virtual int TryLock(int fd) = 0;
 };
 
 class PosixFileSystem final : public FileSystem {
@@ -48,6 +51,7 @@ class PosixFileSystem final : public FileSystem {
     int OpenFolder(const std::string& path) override;
     int Sync(int fd) override;
     int Unlink(const std::string& path) override;
+    int TryLock(int fd) override;
 };
 
 // The file a path names, through any links; the path itself when it cannot

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <climits>
@@ -45,6 +46,8 @@ int PosixFileSystem::OpenFolder(const std::string& path) {
 int PosixFileSystem::Sync(int fd) { return ::fsync(fd); }
 
 int PosixFileSystem::Unlink(const std::string& path) { return ::unlink(path.c_str()); }
+
+int PosixFileSystem::TryLock(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB); }
 
 std::string ResolvedPath(const std::string& path) {
     char resolved[PATH_MAX];

@@ -393,6 +393,15 @@ TEST_F(RemovalRun, ALinkThatNamesTheFlightPlansFileIsNotTakenForTheRemovedFile) 
     EXPECT_EQ(ReadBytes(plansPath), C);
 }
 
+TEST_F(RemovalRun, LeftoversOfAKilledRemovalAreRemovedByTheNextOne) {
+    // Both texts staged, then killed: two full-size temporary files.
+    const std::string leftovers[] = {folder.Write("plans.txt.fpbatch-0123abcd", Plans),
+                                     folder.Write("plans.rem.fpbatch-89abcdef", A + B)};
+    Run(Request(RemovalAction::Remove, false, true));
+    for (const auto& leftover : leftovers) EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_EQ(folder.Names(), (Strings{"plans.rem", "plans.txt"}));
+}
+
 TEST_F(RemovalRun, RefusesAFileWhoseLinesDoNotEndWithCrLf) {
     const std::string lfOnly = "AC#30,N,20%,a,b,c,d,e,f,g,LPPT,1,2,3,4,5\n";
     folder.Write("plans.txt", lfOnly + lfOnly);

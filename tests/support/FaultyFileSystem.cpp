@@ -98,4 +98,9 @@ int FaultyFileSystem::Unlink(const std::string& path) {
     return real_.Unlink(path);
 }
 
+int FaultyFileSystem::TryLock(int fd) {
+    if (const Fault* fault = Hit(Call::TryLock)) return Failed(*fault);
+    return real_.TryLock(fd);
+}
+
 }  // namespace testing_support

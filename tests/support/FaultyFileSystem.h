@@ -21,7 +21,8 @@ enum class Call {
     Rename,
     OpenFolder,
     SyncFolder,
-    Unlink
+    Unlink,
+    TryLock
 };
 
 enum class Effect {
@@ -59,6 +60,7 @@ class FaultyFileSystem final : public platform::FileSystem {
     int OpenFolder(const std::string& path) override;
     int Sync(int fd) override;
     int Unlink(const std::string& path) override;
+    int TryLock(int fd) override;
 
   private:
     // Counts the call; returns the fault that hits it, or nullptr.
