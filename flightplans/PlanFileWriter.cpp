@@ -5,12 +5,11 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <random>
 #include <vector>
 
 #include "flightplans/PlanError.h"
+#include "flightplans/TemporaryFiles.h"
 
 namespace flightplans {
 
@@ -22,18 +21,8 @@ constexpr std::size_t WriteBatch = 1024;
 // Enough tries that only a folder full of our own names could exhaust them.
 constexpr int TemporaryNameTries = 100;
 
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string TemporaryNameBeside(const std::string& target) {
-    static std::random_device entropy;
-    char suffix[9];
-    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(entropy()));
-    return target + ".fpbatch-" + suffix;
-}
+constexpr std::string_view ChangedReason = "another program changed it during the run";
+constexpr std::string_view ChangedNote = "; it is left as that program wrote it";
 
 std::string Capitalised(std::string text) {
     if (!text.empty())
@@ -70,46 +59,61 @@ std::string WriteWhole(platform::FileSystem& fileSystem, int fd, std::vector<iov
 }  // namespace
 
 StagedFile::StagedFile(const std::string& targetPath, std::span<const std::string> pieces,
-                       std::string_view label)
-    : fileSystem_(&platform::ProgramFileSystem()), targetPath_(targetPath), label_(label) {
+                       SaveTarget target, const FileIdentity* seen)
+    : fileSystem_(&platform::ProgramFileSystem()),
+      target_(target),
+      targetPath_(targetPath),
+      placePath_(targetPath) {
+    if (seen != nullptr) seen_ = *seen;
+    const bool followsLinks = target_ == SaveTarget::FlightPlans;
+    struct stat info {};
+    const int found = followsLinks ? fileSystem_->Stat(targetPath_, info)
+                                   : fileSystem_->StatLink(targetPath_, info);
+    if (found != 0 && errno != ENOENT) Fail(std::strerror(errno));
+    if (seen_ && !(found == 0 && ShowsWhatWasSeen(info))) {
+        throw PlanError(Message(std::string(ChangedReason), ChangedNote));
+    }
+    const bool isLink = found == 0 && S_ISLNK(info.st_mode);
+    if (found != 0 || (!isLink && !S_ISREG(info.st_mode))) {
+        oldFileKept_ = false;
+        if (found == 0) Fail("it is not a regular file");
+    }
+    const bool replacesFile = found == 0 && !isLink;
     // Root may write any file and a rename could replace one without write
     // permission, so the owner's write bit is asked as well.
-    struct stat info {};
-    mode_t keptMode = 0;
-    placePath_ = targetPath_;
-    if (fileSystem_->Stat(targetPath_, info) == 0) {
-        if ((info.st_mode & S_IWUSR) == 0 || fileSystem_->Access(targetPath_, W_OK) != 0) {
-            Fail("the file is read-only");
-        }
-        keptMode = info.st_mode & 07777;
-        placePath_ = platform::ResolvedPath(targetPath_);
-    } else if (errno == ENOENT) {
-        targetAbsent_ = true;
-    } else {
-        Fail(std::strerror(errno));
+    if (replacesFile &&
+        ((info.st_mode & S_IWUSR) == 0 || fileSystem_->Access(targetPath_, W_OK) != 0)) {
+        Fail("the file is read-only");
     }
+    const mode_t keptMode = info.st_mode & 07777;
+    if (replacesFile && followsLinks) placePath_ = platform::ResolvedPath(targetPath_);
+    RemoveAbandonedTemporaries(*fileSystem_, placePath_);
     std::vector<iovec> batch;  // reserved now, so that writing allocates nothing
     batch.reserve(WriteBatch);
     // A new file gets the mode the umask gives; an old one's mode carries over.
-    const int fd = CreateTemporary(targetAbsent_ ? 0666 : 0600);
-    const std::string failure = FillAndSync(fd, pieces, batch, targetAbsent_ ? nullptr : &keptMode);
-    if (!failure.empty()) Abandon(failure);
+    const int fd = CreateTemporary(replacesFile ? 0600 : 0666);
+    const std::string failure = FillAndSync(fd, pieces, batch, replacesFile ? &keptMode : nullptr);
+    if (!failure.empty()) Abandon(failure, KeptNote());
 }
 
 StagedFile::StagedFile(StagedFile&& other) noexcept
     : fileSystem_(other.fileSystem_),
+      target_(other.target_),
       targetPath_(std::move(other.targetPath_)),
       placePath_(std::move(other.placePath_)),
-      label_(std::move(other.label_)),
       tempPath_(std::move(other.tempPath_)),
-      targetAbsent_(other.targetAbsent_),
+      seen_(other.seen_),
+      lockFd_(other.lockFd_),
+      oldFileKept_(other.oldFileKept_),
       pending_(other.pending_),
       inPlace_(other.inPlace_) {
     other.pending_ = false;
+    other.lockFd_ = -1;
 }
 
 StagedFile::~StagedFile() {
     if (pending_) fileSystem_->Unlink(tempPath_);
+    ReleaseLock();
 }
 
 int StagedFile::CreateTemporary(mode_t mode) {
@@ -118,6 +122,7 @@ int StagedFile::CreateTemporary(mode_t mode) {
         const int fd = fileSystem_->CreateNew(tempPath_, mode);
         if (fd >= 0) {
             pending_ = true;
+            lockFd_ = HoldTemporary(*fileSystem_, fd);
             return fd;
         }
         if (errno != EEXIST) Fail(std::strerror(errno));
@@ -155,23 +160,66 @@ std::string StagedFile::WriteAll(int fd, std::span<const std::string> pieces,
     return {};
 }
 
-void StagedFile::Fail(const std::string& reason) const {
-    throw PlanError("Cannot save " + label_ + " " + targetPath_ + ": " + reason +
-                    (targetAbsent_ ? "" : "; the old content is kept"));
+bool StagedFile::ShowsWhatWasSeen(const struct stat& info) const {
+    return S_ISREG(info.st_mode) && FileIdentity::Of(info) == *seen_;
 }
 
-void StagedFile::Abandon(const std::string& reason) {
+std::string_view StagedFile::Label() const {
+    return target_ == SaveTarget::FlightPlans ? "the flight plans file"
+                                              : "the removed flight plans file";
+}
+
+// What a failure before the rename leaves. A removal puts its removed lines
+// in place before the flight plans, so a removed file that fails finds the
+// flight plans file as it was.
+std::string_view StagedFile::KeptNote() const {
+    if (target_ == SaveTarget::FlightPlans) return oldFileKept_ ? "; the old content is kept" : "";
+    return oldFileKept_ ? "; the old removed flight plans file is kept; the flight plans file is "
+                          "unchanged"
+                        : "; the flight plans file is unchanged";
+}
+
+std::string StagedFile::Message(const std::string& reason, std::string_view kept) const {
+    return "Cannot save " + std::string(Label()) + " " + targetPath_ + ": " + reason +
+           std::string(kept);
+}
+
+void StagedFile::Fail(const std::string& reason) const {
+    throw PlanError(Message(reason, KeptNote()));
+}
+
+void StagedFile::Abandon(const std::string& reason, std::string_view kept) {
     pending_ = false;
-    if (fileSystem_->Unlink(tempPath_) != 0 && errno != ENOENT) {
-        Fail(reason + "; the temporary file " + tempPath_ + " could not be removed");
+    const bool removed = fileSystem_->Unlink(tempPath_) == 0 || errno == ENOENT;
+    ReleaseLock();
+    if (!removed) {
+        throw PlanError(
+            Message(reason + "; the temporary file " + tempPath_ + " could not be removed", kept));
     }
-    Fail(reason);
+    throw PlanError(Message(reason, kept));
+}
+
+// The lock's own descriptor has nothing to report when it is closed.
+void StagedFile::ReleaseLock() {
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
+}
+
+void StagedFile::RequireUnchanged() {
+    if (!seen_) return;
+    struct stat info {};
+    if (fileSystem_->Stat(targetPath_, info) != 0 && errno != ENOENT) {
+        Abandon(std::strerror(errno), KeptNote());
+    }
+    if (!ShowsWhatWasSeen(info)) Abandon(std::string(ChangedReason), ChangedNote);
 }
 
 void StagedFile::Commit() {
-    if (fileSystem_->Rename(tempPath_, placePath_) != 0) Abandon(std::strerror(errno));
+    RequireUnchanged();
+    if (fileSystem_->Rename(tempPath_, placePath_) != 0) Abandon(std::strerror(errno), KeptNote());
     pending_ = false;
     inPlace_ = true;
+    ReleaseLock();
     // From here on the new content is the file's; only its durability is open.
     int error = 0;
     const int folder = fileSystem_->OpenFolder(FolderOf(placePath_));
@@ -182,13 +230,13 @@ void StagedFile::Commit() {
         fileSystem_->Close(folder);
     }
     if (error != 0) {
-        throw PlanError(Capitalised(label_) + " " + targetPath_ +
+        throw PlanError(Capitalised(std::string(Label())) + " " + targetPath_ +
                         " was saved, but not confirmed on disk: " + std::strerror(error));
     }
 }
 
-void WritePlanFile(const BlockList& blocks, const std::string& path, std::string_view label) {
-    StagedFile staged(path, blocks, label);
+void WritePlanFile(const BlockList& blocks, const std::string& path, const FileIdentity* seen) {
+    StagedFile staged(path, blocks, SaveTarget::FlightPlans, seen);
     staged.Commit();
 }
 

@@ -17,6 +17,8 @@ class FileSystem {
   public:
     virtual ~FileSystem() = default;
     virtual int Stat(const std::string& path, struct stat& info) = 0;
+    // Stat of the path itself: a link is not followed.
+    virtual int StatLink(const std::string& path, struct stat& info) = 0;
     virtual int Access(const std::string& path, int mode) = 0;
     // Opens a file that must not exist yet for writing; the umask applies to
     // the mode. Returns the descriptor.
@@ -30,11 +32,15 @@ class FileSystem {
     virtual int OpenFolder(const std::string& path) = 0;
     virtual int Sync(int fd) = 0;
     virtual int Unlink(const std::string& path) = 0;
+    // flock(fd, LOCK_EX | LOCK_NB): an exclusive lock, refused at once when
+    // another open file holds one.
+    virtual int TryLock(int fd) = 0;
 };
 
 class PosixFileSystem final : public FileSystem {
   public:
     int Stat(const std::string& path, struct stat& info) override;
+    int StatLink(const std::string& path, struct stat& info) override;
     int Access(const std::string& path, int mode) override;
     int CreateNew(const std::string& path, mode_t mode) override;
     int ChangeMode(int fd, mode_t mode) override;
@@ -45,6 +51,7 @@ class PosixFileSystem final : public FileSystem {
     int OpenFolder(const std::string& path) override;
     int Sync(int fd) override;
     int Unlink(const std::string& path) override;
+    int TryLock(int fd) override;
 };
 
 // The file a path names, through any links; the path itself when it cannot

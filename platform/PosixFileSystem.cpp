@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <climits>
@@ -10,6 +11,10 @@ namespace platform {
 
 int PosixFileSystem::Stat(const std::string& path, struct stat& info) {
     return ::stat(path.c_str(), &info);
+}
+
+int PosixFileSystem::StatLink(const std::string& path, struct stat& info) {
+    return ::lstat(path.c_str(), &info);
 }
 
 int PosixFileSystem::Access(const std::string& path, int mode) {
@@ -41,6 +46,8 @@ int PosixFileSystem::OpenFolder(const std::string& path) {
 int PosixFileSystem::Sync(int fd) { return ::fsync(fd); }
 
 int PosixFileSystem::Unlink(const std::string& path) { return ::unlink(path.c_str()); }
+
+int PosixFileSystem::TryLock(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB); }
 
 std::string ResolvedPath(const std::string& path) {
     char resolved[PATH_MAX];

@@ -1,14 +1,11 @@
 #include "removal/RemovalRun.h"
 
-#include <sys/stat.h>
-
 #include <new>
 
 #include "flightplans/LineEndCheck.h"
 #include "flightplans/PlanError.h"
 #include "flightplans/PlanFileReader.h"
 #include "flightplans/PlanFileWriter.h"
-#include "platform/FileSystem.h"
 #include "removal/RemovalChecks.h"
 #include "removal/RemovalScanners.h"
 #include "removal/RemovedFile.h"
@@ -65,22 +62,17 @@ ScanOutcome Dispatch(const RemovalRequest& request, BlockList& blocks, std::stri
     return outcome;
 }
 
-bool NamesFile(const std::string& path, const struct stat& file) {
-    struct stat now {};
-    return platform::ProgramFileSystem().Stat(path, now) == 0 && now.st_dev == file.st_dev &&
-           now.st_ino == file.st_ino;
-}
-
 // Both new texts are on disk before either takes its place, and the removed
 // lines take theirs first: a failure can leave lines in both files, never in
-// neither.
+// neither. The flight plans file is looked at before the first rename, so a
+// change by another program leaves both files as they were.
 void SaveWithRemovedLines(const BlockList& blocks, const std::string& planPath,
-                          const std::string& removed, const std::string& removedPath) {
+                          const flightplans::FileIdentity& seen, const std::string& removed,
+                          const std::string& removedPath) {
     flightplans::StagedFile removedFile(removedPath, std::span<const std::string>(&removed, 1),
-                                        "the removed flight plans file");
-    flightplans::StagedFile planFile(planPath, blocks);
-    struct stat oldPlans {};
-    const bool plansExist = platform::ProgramFileSystem().Stat(planPath, oldPlans) == 0;
+                                        flightplans::SaveTarget::RemovedFlightPlans);
+    flightplans::StagedFile planFile(planPath, blocks, flightplans::SaveTarget::FlightPlans, &seen);
+    planFile.RequireUnchanged();
     try {
         removedFile.Commit();
     } catch (const PlanError& error) {
@@ -94,7 +86,7 @@ void SaveWithRemovedLines(const BlockList& blocks, const std::string& planPath,
         planFile.Commit();
     } catch (const PlanError& error) {
         // Saved but unconfirmed, the new plans already hold what they should.
-        if (plansExist && !NamesFile(planPath, oldPlans)) throw;
+        if (planFile.InPlace()) throw;
         throw PlanError(std::string(error.what()) + ". " + removedPath +
                         " holds lines that are still in the flight plans file");
     }
@@ -113,7 +105,8 @@ RemovalOutcome Run(const RemovalRequest& request, std::string& region, RemovalDi
     display.SetTitle(flightplans::PreparingStatus);
     display.HidePathVerify();
     display.Pause(StepPause);
-    BlockList blocks = flightplans::ReadPlanFile(request.planFilePath);
+    flightplans::FileIdentity seen;
+    BlockList blocks = flightplans::ReadPlanFile(request.planFilePath, &seen);
     flightplans::RequireCrLfLineEnds(blocks, request.planFilePath);
     display.SetTitle(removing ? "Batch Removal in Progress" : "Batch Modification in Progress");
     display.Pause(StepPause);
@@ -132,11 +125,11 @@ RemovalOutcome Run(const RemovalRequest& request, std::string& region, RemovalDi
     display.Pause(2.01);
     if (scan.removal) {
         outcome.removedFile = RemovedFilePath(request.planFilePath);
-        SaveWithRemovedLines(blocks, request.planFilePath, scan.removed, outcome.removedFile);
+        SaveWithRemovedLines(blocks, request.planFilePath, seen, scan.removed, outcome.removedFile);
         display.ShowPathVerifyR("Removed flightplans saved as: " + outcome.removedFile);
         display.Pause(StepPause);
     } else {
-        flightplans::WritePlanFile(blocks, request.planFilePath);
+        flightplans::WritePlanFile(blocks, request.planFilePath, &seen);
     }
     outcome.saved = true;
     display.ShowPathVerify("Flightplans file saved as: " + request.planFilePath);

@@ -38,7 +38,8 @@ std::int64_t Run(const ReplacementRequest& request, ReplacementDisplay& display,
     display.ShowProgress("0%");
     display.Pause(StartPause);
 
-    flightplans::BlockList blocks = flightplans::ReadPlanFile(request.planFilePath);
+    flightplans::FileIdentity seen;
+    flightplans::BlockList blocks = flightplans::ReadPlanFile(request.planFilePath, &seen);
     flightplans::RequireCrLfLineEnds(blocks, request.planFilePath);
     display.ShowStatus("Batch Replacement in Progress");
     display.Pause(StepPause);
@@ -96,7 +97,7 @@ std::int64_t Run(const ReplacementRequest& request, ReplacementDisplay& display,
     }
     display.ShowStatus(flightplans::SavingStatus);
     display.Pause(StepPause);
-    flightplans::WritePlanFile(blocks, request.planFilePath);
+    flightplans::WritePlanFile(blocks, request.planFilePath, &seen);
     display.ShowStatus(flightplans::SavedStatus);
     display.Pause(StepPause);
     return count;

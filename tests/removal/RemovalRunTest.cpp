@@ -10,7 +10,9 @@
 #include "RecordingDisplay.h"
 #include "flightplans/PlanError.h"
 #include "flightplans/RunAbandoned.h"
+#include "flightplans/RunSteps.h"
 #include "removal/RemovalRun.h"
+#include "tests/support/ConcurrentWriter.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/TempFolder.h"
@@ -48,6 +50,15 @@ class RemovalRun : public testing::Test {
     }
     removal::RemovalOutcome Run(const RemovalRequest& request) {
         return RunRemoval(request, region, display, random);
+    }
+    // The run's error, or nothing when it succeeded.
+    std::string FailureOf(const RemovalRequest& request) {
+        try {
+            Run(request);
+        } catch (const flightplans::PlanError& error) {
+            return error.what();
+        }
+        return {};
     }
     ino_t Inode(const std::string& path) {
         struct stat info {};
@@ -251,11 +262,7 @@ TEST_F(RemovalRun, NeverLosesTheRemovedLinesWhateverCallFails) {
         std::string message;
         {
             testing_support::FaultyFileSystem faulty({c.fault});
-            try {
-                Run(Request(RemovalAction::Remove, false, true));
-            } catch (const flightplans::PlanError& error) {
-                message = error.what();
-            }
+            message = FailureOf(Request(RemovalAction::Remove, false, true));
         }
         ASSERT_FALSE(message.empty()) << "the run reported success";
         EXPECT_EQ(ReadBytes(plansPath), c.plansSaved ? C : Plans);
@@ -268,23 +275,131 @@ TEST_F(RemovalRun, NeverLosesTheRemovedLinesWhateverCallFails) {
     }
 }
 
-TEST_F(RemovalRun, AFailedSecondRenameSaysWhereTheRemovedLinesAre) {
-    // The flight plans file turns into a folder while the run waits to save.
+TEST_F(RemovalRun, AFailedRemovedFileSaysWhatIsKept) {
+    using testing_support::Call;
+    struct Case {
+        const char* what;
+        testing_support::Fault fault;
+        bool olderRemovedFile;
+        std::string ending;
+    };
+    const std::vector<Case> cases = {
+        {"writing, over an older one",
+         {Call::Write, 1},
+         true,
+         "; the old removed flight plans file is kept; the flight plans file is unchanged"},
+        {"renaming, over an older one",
+         {Call::Rename, 1},
+         true,
+         "; the old removed flight plans file is kept; the flight plans file is unchanged"},
+        {"writing, none before", {Call::Write, 1}, false, "; the flight plans file is unchanged"},
+        {"renaming, none before", {Call::Rename, 1}, false, "; the flight plans file is unchanged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Write("plans.txt", Plans);
+        std::filesystem::remove(removedPath);
+        if (c.olderRemovedFile) folder.Write("plans.rem", "older");
+        std::string message;
+        {
+            testing_support::FaultyFileSystem faulty({c.fault});
+            message = FailureOf(Request(RemovalAction::Remove, false, true));
+        }
+        EXPECT_EQ(message, "Cannot save the removed flight plans file " + removedPath +
+                               ": Input/output error" + c.ending);
+        EXPECT_EQ(ReadBytes(plansPath), Plans);
+        EXPECT_EQ(std::filesystem::exists(removedPath), c.olderRemovedFile);
+    }
+}
+
+struct ConcurrentChangeCase {
+    const char* what;
+    RemovalAction action;
+    double pause;  // the change comes in the first pause of this length after the reading
+};
+
+// Another program writes the file while the run pauses: the run must not
+// put its text, made from what it read, over that program's.
+TEST_F(RemovalRun, AFileChangedByAnotherProgramDuringTheRunIsLeftAsThatProgramWroteIt) {
+    const std::string appended = PlanLine("32", "20", {"LPPT"});
+    const std::vector<ConcurrentChangeCase> cases = {
+        {"a removal, as it begins to scan", RemovalAction::Remove, 0.01},
+        {"a removal, before it saves", RemovalAction::Remove, 2.01},
+        {"a percentage run, before it saves", RemovalAction::Fix, 2.01},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Write("plans.txt", Plans);
+        bool read = false;
+        bool appendedOnce = false;
+        display.onPause = [&](double seconds) {
+            if (display.Values("Title").back() != flightplans::PreparingStatus) read = true;
+            if (read && seconds == c.pause && !appendedOnce) {
+                appendedOnce = true;
+                EXPECT_TRUE(testing_support::AppendInChildProcess(plansPath, appended));
+            }
+        };
+        const std::string message = FailureOf(Request(c.action, false, true));
+        EXPECT_TRUE(appendedOnce);
+        EXPECT_EQ(message, "Cannot save the flight plans file " + plansPath +
+                               ": another program changed it during the run; it is left as "
+                               "that program wrote it");
+        EXPECT_EQ(ReadBytes(plansPath), Plans + appended);
+        EXPECT_EQ(folder.Names(), Strings{"plans.txt"}) << "a file was left or renamed";
+        EXPECT_TRUE(display.Values("PathVerifyR").empty());
+    }
+}
+
+TEST_F(RemovalRun, AFlightPlansFileTurnedIntoAFolderDuringTheRunIsRefusedBeforeAnyRename) {
+    folder.Write("plans.rem", "older");
     display.onPause = [&](double seconds) {
         if (seconds < 2) return;
         std::filesystem::remove(plansPath);
         std::filesystem::create_directory(plansPath);
     };
-    try {
-        Run(Request(RemovalAction::Remove, false, true));
-        FAIL() << "the run reported success";
-    } catch (const flightplans::PlanError& error) {
-        EXPECT_NE(std::string(error.what())
-                      .find(removedPath + " holds lines that are still in the flight plans file"),
-                  std::string::npos)
-            << error.what();
-    }
+    EXPECT_THROW(Run(Request(RemovalAction::Remove, false, true)), flightplans::PlanError);
+    EXPECT_TRUE(std::filesystem::is_directory(plansPath));
+    EXPECT_EQ(ReadBytes(removedPath), "older");
+    EXPECT_EQ(folder.Names(), (Strings{"plans.rem", "plans.txt"}));
+}
+
+TEST_F(RemovalRun, ARemovedFileThatIsNotARegularFileIsRefusedBeforeAnyRename) {
+    ASSERT_EQ(::mkfifo(removedPath.c_str(), 0644), 0);
+    EXPECT_EQ(FailureOf(Request(RemovalAction::Remove, false, true)),
+              "Cannot save the removed flight plans file " + removedPath +
+                  ": it is not a regular file; the flight plans file is unchanged");
+    EXPECT_EQ(ReadBytes(plansPath), Plans);
+    EXPECT_TRUE(std::filesystem::is_fifo(removedPath));
+    EXPECT_EQ(folder.Names(), (Strings{"plans.rem", "plans.txt"}));
+}
+
+TEST_F(RemovalRun, ARemovedFileThatIsALinkIsReplacedAndWhatItNamedIsLeftAlone) {
+    std::filesystem::create_directory(folder.Root() / "elsewhere");
+    const std::string named = folder.Write("elsewhere/kept.rem", "not ours\r\n");
+    std::filesystem::create_symlink(named, removedPath);
+    Run(Request(RemovalAction::Remove, false, true));
+    EXPECT_FALSE(std::filesystem::is_symlink(removedPath));
     EXPECT_EQ(ReadBytes(removedPath), A + B);
+    EXPECT_EQ(ReadBytes(named), "not ours\r\n");
+    EXPECT_EQ(ReadBytes(plansPath), C);
+}
+
+TEST_F(RemovalRun, ALinkThatNamesTheFlightPlansFileIsNotTakenForTheRemovedFile) {
+    std::filesystem::create_symlink(plansPath, removedPath);
+    const auto outcome = Run(Request(RemovalAction::Remove, false, true));
+    EXPECT_EQ(outcome.removedFile, plansPath + ".rem");
+    EXPECT_EQ(ReadBytes(plansPath + ".rem"), A + B);
+    EXPECT_TRUE(std::filesystem::is_symlink(removedPath));
+    EXPECT_EQ(ReadBytes(plansPath), C);
+}
+
+TEST_F(RemovalRun, LeftoversOfAKilledRemovalAreRemovedByTheNextOne) {
+    // Both texts staged, then killed: two full-size temporary files.
+    const std::string leftovers[] = {folder.Write("plans.txt.fpbatch-0123abcd", Plans),
+                                     folder.Write("plans.rem.fpbatch-89abcdef", A + B)};
+    Run(Request(RemovalAction::Remove, false, true));
+    for (const auto& leftover : leftovers) EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_EQ(folder.Names(), (Strings{"plans.rem", "plans.txt"}));
 }
 
 TEST_F(RemovalRun, RefusesAFileWhoseLinesDoNotEndWithCrLf) {

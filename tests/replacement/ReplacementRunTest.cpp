@@ -9,6 +9,7 @@
 #include "flightplans/RunAbandoned.h"
 #include "replacement/ReplacementRun.h"
 #include "tests/replacement/PlanLines.h"
+#include "tests/support/ConcurrentWriter.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/TempFolder.h"
 
@@ -256,6 +257,41 @@ TEST_F(ReplacementRunTest, FileWithLineFeedsAloneIsRefusedAndLeftAlone) {
     EXPECT_EQ(plans_.Read(), plans);
     EXPECT_FALSE(plans_.Rewritten());
     EXPECT_EQ(folder_.Names(), std::vector<std::string>{"plans.txt"});
+}
+
+// Another program writes the file while the run pauses: the run must not
+// put its text, made from what it read, over that program's.
+TEST_F(ReplacementRunTest, FileChangedByAnotherProgramDuringTheRunIsLeftAsThatProgramWroteIt) {
+    const std::string plans = Plan("AC#30", {"LPPT"}) + Plan("AC#30", {"EGLL"});
+    const std::string appended = Plan("AC#31", {"KJFK"});
+    // In the pause right after the reading, and in the one right before the save.
+    const std::string lastShown[] = {"status:Batch Replacement in Progress",
+                                     "status:       Saving FlightPlans..."};
+    for (const auto& last : lastShown) {
+        SCOPED_TRACE(last);
+        plans_.Write(plans);
+        RecordingDisplay display;
+        bool appendedOnce = false;
+        display.onPause = [&] {
+            if (display.events[display.events.size() - 2] == last && !appendedOnce) {
+                appendedOnce = true;
+                EXPECT_TRUE(testing_support::AppendInChildProcess(plans_.Path(), appended));
+            }
+        };
+        try {
+            Run(Request({"30"}, {"1102"}), display);
+            FAIL() << "the run reported success";
+        } catch (const flightplans::PlanError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Cannot save the flight plans file " + plans_.Path() +
+                          ": another program changed it during the run; it is left as that "
+                          "program wrote it");
+        }
+        EXPECT_TRUE(appendedOnce);
+        EXPECT_EQ(plans_.Read(), plans + appended);
+        EXPECT_EQ(folder_.Names(), std::vector<std::string>{"plans.txt"});
+        EXPECT_EQ(display.Only("status:").back(), "       Saving FlightPlans...");
+    }
 }
 
 TEST_F(ReplacementRunTest, CountGoesPastSixteenBits) {

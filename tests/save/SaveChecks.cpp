@@ -1,8 +1,18 @@
 #include "tests/save/SaveChecks.h"
 
+#include <span>
+
+#include "flightplans/PlanFileWriter.h"
+
 namespace save_tests {
 
 namespace fs = std::filesystem;
+
+void SaveRemovedLines(const std::string& path, const std::string& lines) {
+    flightplans::StagedFile(path, std::span<const std::string>(&lines, 1),
+                            flightplans::SaveTarget::RemovedFlightPlans)
+        .Commit();
+}
 
 mode_t PermissionsOf(const std::string& path) {
     struct stat info {};

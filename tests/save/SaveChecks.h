@@ -8,6 +8,9 @@
 
 namespace save_tests {
 
+// Saves the lines as a removal run saves its removed flight plans file.
+void SaveRemovedLines(const std::string& path, const std::string& lines);
+
 mode_t PermissionsOf(const std::string& path);
 
 // Temporary files a save left in the folder.

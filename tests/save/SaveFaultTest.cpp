@@ -167,11 +167,12 @@ TEST(SaveFaultTest, NewFileThatFailsIsNotLeftBehind) {
     const std::string path = folder.Path("plans.rem");
     FaultyFileSystem fileSystem({{Call::SyncData, 1, Effect::Fail, EIO}});
     try {
-        flightplans::WritePlanFile({"AC#1,removed\r\n"}, path, "the removed flight plans file");
+        SaveRemovedLines(path, "AC#1,removed\r\n");
         FAIL() << "no error";
     } catch (const PlanError& error) {
         EXPECT_EQ(std::string(error.what()),
-                  "Cannot save the removed flight plans file " + path + ": Input/output error");
+                  "Cannot save the removed flight plans file " + path +
+                      ": Input/output error; the flight plans file is unchanged");
     }
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(StrayTemporaries(folder.Root()), std::vector<std::string>{});

@@ -48,7 +48,7 @@ std::string Plans(char aircraft, int lines) {
 // A save killed at any instant leaves the flight plans file wholly old or
 // wholly new. What the user sees after such a kill: the file itself whole,
 // and at most one leftover "<file>.fpbatch-xxxxxxxx" beside it holding part
-// of the new content, which nothing reads and which may be deleted.
+// of the new content, which nothing reads and which the next save removes.
 TEST(SaveKillTest, KilledSaveLeavesTheFileWhollyOldOrWhollyNew) {
     TempFolder folder;
     const std::string path = folder.Path("plans.txt");
@@ -90,13 +90,15 @@ TEST(SaveKillTest, KilledSaveLeavesTheFileWhollyOldOrWhollyNew) {
         changes += isShorter != holdsShorter;
         holdsShorter = isShorter;
 
+        // Left for the next save, which removes it before it stages its own.
         const auto left = StrayTemporaries(folder.Root());
         ASSERT_LE(left.size(), 1u) << "after kill " << kill;
         strays += static_cast<int>(left.size());
-        for (const auto& stray : left) std::filesystem::remove(stray);
     }
+    WritePlanFile(shorterBlocks, path);
+    EXPECT_EQ(StrayTemporaries(folder.Root()), std::vector<std::string>{});
     std::cout << Kills << " kills: the content changed " << changes << " times, " << strays
-              << " leftover temporary files removed\n";
+              << " times a temporary file was left\n";
     EXPECT_GT(changes, 0) << "no save finished between two kills";
     EXPECT_LT(changes, Kills) << "no kill landed inside a save";
 }

@@ -83,10 +83,10 @@ TEST(UnwritableFolderTest, FolderThatTakesNoNewFileKeepsTheOldOne) {
     EXPECT_EQ(outcome, KeptMessage(path, "Permission denied"));
     EXPECT_EQ(ReadBytes(path), "old\r\n");
 
-    const std::string newFile = SaveInUnprivilegedChild(
-        [&] { WritePlanFile({"AC#1\r\n"}, removed, "the removed flight plans file"); });
-    EXPECT_EQ(newFile,
-              "Cannot save the removed flight plans file " + removed + ": Permission denied");
+    const std::string newFile =
+        SaveInUnprivilegedChild([&] { SaveRemovedLines(removed, "AC#1\r\n"); });
+    EXPECT_EQ(newFile, "Cannot save the removed flight plans file " + removed +
+                           ": Permission denied; the flight plans file is unchanged");
     EXPECT_FALSE(std::filesystem::exists(removed));
     EXPECT_EQ(StrayTemporaries(locked), std::vector<std::string>{});
 }

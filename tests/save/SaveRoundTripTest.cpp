@@ -81,7 +81,7 @@ TEST(SaveNewFileTest, NewFileGetsTheModeTheUmaskGives) {
         TempFolder folder;
         const std::string path = folder.Path("plans.rem");
         const mode_t before = ::umask(umask);
-        WritePlanFile({"AC#1,removed\r\n"}, path, "the removed flight plans file");
+        SaveRemovedLines(path, "AC#1,removed\r\n");
         ::umask(before);
         EXPECT_EQ(PermissionsOf(path), 0666 & ~umask) << "umask " << std::oct << umask;
         EXPECT_EQ(ReadBytes(path), "AC#1,removed\r\n");
@@ -105,7 +105,8 @@ TEST(StagedFileTest, NothingChangesUntilCommitAndDestroyingDiscards) {
 
     // Both staged before either is committed, as the removal run does.
     flightplans::StagedFile stagedPlans(plans, newPlans);
-    flightplans::StagedFile stagedRemoved(removed, newRemoved, "the removed flight plans file");
+    flightplans::StagedFile stagedRemoved(removed, newRemoved,
+                                          flightplans::SaveTarget::RemovedFlightPlans);
     flightplans::StagedFile moved(std::move(stagedPlans));
     moved.Commit();
     stagedRemoved.Commit();

@@ -29,6 +29,11 @@ int FaultyFileSystem::Stat(const std::string& path, struct stat& info) {
     return real_.Stat(path, info);
 }
 
+int FaultyFileSystem::StatLink(const std::string& path, struct stat& info) {
+    if (const Fault* fault = Hit(Call::StatLink)) return Failed(*fault);
+    return real_.StatLink(path, info);
+}
+
 int FaultyFileSystem::Access(const std::string& path, int mode) {
     if (const Fault* fault = Hit(Call::Access)) return Failed(*fault);
     return real_.Access(path, mode);
@@ -91,6 +96,11 @@ int FaultyFileSystem::Sync(int fd) {
 int FaultyFileSystem::Unlink(const std::string& path) {
     if (const Fault* fault = Hit(Call::Unlink)) return Failed(*fault);
     return real_.Unlink(path);
+}
+
+int FaultyFileSystem::TryLock(int fd) {
+    if (const Fault* fault = Hit(Call::TryLock)) return Failed(*fault);
+    return real_.TryLock(fd);
 }
 
 }  // namespace testing_support

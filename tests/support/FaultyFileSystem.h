@@ -11,6 +11,7 @@ namespace testing_support {
 
 enum class Call {
     Stat,
+    StatLink,
     Access,
     CreateNew,
     ChangeMode,
@@ -20,7 +21,8 @@ enum class Call {
     Rename,
     OpenFolder,
     SyncFolder,
-    Unlink
+    Unlink,
+    TryLock
 };
 
 enum class Effect {
@@ -47,6 +49,7 @@ class FaultyFileSystem final : public platform::FileSystem {
     const std::vector<std::string>& CreatedPaths() const { return created_; }
 
     int Stat(const std::string& path, struct stat& info) override;
+    int StatLink(const std::string& path, struct stat& info) override;
     int Access(const std::string& path, int mode) override;
     int CreateNew(const std::string& path, mode_t mode) override;
     int ChangeMode(int fd, mode_t mode) override;
@@ -57,6 +60,7 @@ class FaultyFileSystem final : public platform::FileSystem {
     int OpenFolder(const std::string& path) override;
     int Sync(int fd) override;
     int Unlink(const std::string& path) override;
+    int TryLock(int fd) override;
 
   private:
     // Counts the call; returns the fault that hits it, or nullptr.
