@@ -1,7 +1,9 @@
 #include "platform/Controls.h"
 
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
+#include <algorithm>
 
 namespace platform {
 
@@ -36,6 +38,32 @@ class OptionButtonStyle final : public QProxyStyle {
     }
 };
 
+// Qt sets a framed label's text in by half an 'x' from each edge its alignment
+// names, the top too, which puts the descenders of a label one line tall on
+// its bottom border. This one keeps the indent at the left and centres the
+// capitals and digits, what these labels mostly show, as far as the
+// descenders still keep a pixel off the bottom border.
+class BorderedLabel final : public QLabel {
+  public:
+    explicit BorderedLabel(QWidget* parent) : QLabel(parent) {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        drawFrame(&painter);
+        const QFontMetrics metrics = fontMetrics();
+        const QRect inside = contentsRect();
+        const int centred = inside.top() + (inside.height() + metrics.capHeight() + 1) / 2;
+        const int baseline = std::min(centred, inside.bottom() - metrics.descent());
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(QPoint(inside.left() + metrics.horizontalAdvance(u'x') / 2, baseline),
+                         text());
+    }
+};
+
 }  // namespace
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QRect& place, const QString& text,
@@ -47,9 +75,11 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QRect& place, const QS
     return label;
 }
 
-void GiveBorder(QLabel* label) {
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
+QLabel* AddBorderedLabel(QWidget* parent, const char* name, const QRect& place, const QFont& font) {
+    auto* label = Place(new BorderedLabel(parent), name, place);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    return label;
 }
 
 QPushButton* AddCommandButton(QWidget* parent, const char* name, const QRect& place,

@@ -17,8 +17,8 @@ namespace platform {
 QLabel* AddLabel(QWidget* parent, const char* name, const QRect& place, const QString& text,
                  const QFont& font);
 
-// A thin single-line border around the label.
-void GiveBorder(QLabel* label);
+// Empty, in a thin single-line border that its text stands clear of.
+QLabel* AddBorderedLabel(QWidget* parent, const char* name, const QRect& place, const QFont& font);
 
 // Enter presses a command button that has the focus.
 QPushButton* AddCommandButton(QWidget* parent, const char* name, const QRect& place,

@@ -9,7 +9,7 @@ namespace platform {
 // What the open-file chooser is asked to show.
 struct OpenFileRequest {
     std::string title;
-    std::string filter;          // a single pattern, shown as its own description
+    std::string filter;          // a single pattern, listed alone as the file type
     std::string presetFileName;  // where the chooser starts on Windows
 };
 

@@ -35,9 +35,9 @@ std::string QtDialogs::ChooseFileToOpen(const OpenFileRequest& request) {
 #else
     const QString start = QDir::homePath();
 #endif
-    const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(),
-                                                        QString::fromStdString(request.title),
-                                                        start, QString("%1 (%1)").arg(filter));
+    // A filter without a description in brackets is listed as it stands.
+    const QString chosen = QFileDialog::getOpenFileName(
+        QApplication::activeWindow(), QString::fromStdString(request.title), start, filter);
     return QFile::encodeName(chosen).toStdString();
 }
 

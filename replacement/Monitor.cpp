@@ -12,6 +12,7 @@
 #include "platform/Twips.h"
 #include "resources/Pictures.h"
 
+using platform::AddBorderedLabel;
 using platform::AddLabel;
 using platform::ScreenText;
 using platform::TwipsPoint;
@@ -40,12 +41,10 @@ void Monitor::BuildLayout() {
     AddLabel(this, "Label7", TwipsRect(5640, 960, 2535, 255), "Replacement Aircraft(s)", bold);
     for (int i = 0; i < 8; ++i) {
         const int top = 1440 + RowTwips * i;
-        ACIVerify[i] = AddLabel(this, qPrintable(QString("ACIVerify%1").arg(i)),
-                                TwipsRect(2760, top, 615, 255), "", bold);
-        ACOVerify[i] = AddLabel(this, qPrintable(QString("ACOVerify%1").arg(i)),
-                                TwipsRect(6600, top, 615, 255), "", bold);
-        platform::GiveBorder(ACIVerify[i]);
-        platform::GiveBorder(ACOVerify[i]);
+        ACIVerify[i] = AddBorderedLabel(this, qPrintable(QString("ACIVerify%1").arg(i)),
+                                        TwipsRect(2760, top, 615, 255), bold);
+        ACOVerify[i] = AddBorderedLabel(this, qPrintable(QString("ACOVerify%1").arg(i)),
+                                        TwipsRect(6600, top, 615, 255), bold);
     }
     for (int k = 0; k < 64; ++k) {
         Connect[k] = new platform::LineShape(this, TwipsPoint(3480, 1560 + RowTwips * (k / 8)),
@@ -54,8 +53,7 @@ void Monitor::BuildLayout() {
         Connect[k]->hide();
     }
     AddLabel(this, "Label9", TwipsRect(2040, 4800, 2655, 255), "Region of Replacement:", bold);
-    REGVerify = AddLabel(this, "REGVerify", TwipsRect(4800, 4800, 660, 300), "", bold);
-    platform::GiveBorder(REGVerify);
+    REGVerify = AddBorderedLabel(this, "REGVerify", TwipsRect(4800, 4800, 660, 300), bold);
     PartialVerify = AddLabel(this, "PartialVerify", TwipsRect(2040, 5040, 2775, 255),
                              "Replacement mode", standard);
     Label10 = AddLabel(this, "Label10", TwipsRect(360, 5400, 1695, 255), "FlightPlans File:", bold);

@@ -2,8 +2,8 @@
 # Installs what building and testing need, from Debian's packages;
 # with --list, only names them.
 set -euo pipefail
-packages=(cmake make g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libgtest-dev
-          fonts-liberation)
+packages=(cmake make g++ clang libclang-rt-14-dev clang-format git qt6-base-dev libgl-dev
+          libgtest-dev fonts-liberation)
 if [ "${1:-}" = "--list" ]; then
   echo "${packages[@]}"
   exit 0

@@ -3,8 +3,10 @@
 // when no test installs others.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,6 +65,8 @@ struct ShownChooser {
     bool modal = false;
     QString title;
     QStringList filters;
+    QString listedType;
+    QStringList shownPatterns;
     int visibleCheckBoxes = 0;
 };
 
@@ -78,6 +82,12 @@ std::string ChooseAndTakeWhatIsShown(ShownChooser& shown,
         shown.modal = dialog->windowModality() != Qt::NonModal;
         shown.title = dialog->windowTitle();
         shown.filters = dialog->nameFilters();
+        if (const auto* types = dialog->findChild<QComboBox*>("fileTypeCombo")) {
+            shown.listedType = types->currentText();
+        }
+        if (const auto* files = dialog->findChild<QFileSystemModel*>()) {
+            shown.shownPatterns = files->nameFilters();
+        }
         for (const QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
             if (box->isVisible()) ++shown.visibleCheckBoxes;
         }
@@ -124,7 +134,9 @@ class QtDialogsTest : public QObject {
         QVERIFY(shown.isFileDialog);
         QVERIFY(shown.modal);
         QCOMPARE(shown.title, QString("Load Flight Plans File"));
-        QCOMPARE(shown.filters, QStringList{"*.txt (*.txt)"});
+        QCOMPARE(shown.filters, QStringList{"*.txt"});
+        QCOMPARE(shown.listedType, QString("*.txt"));
+        QCOMPARE(shown.shownPatterns, QStringList{"*.txt"});
         QCOMPARE(shown.visibleCheckBoxes, 0);  // no read-only check box
         QVERIFY(chosen.empty());               // cancelled
     }

@@ -34,12 +34,58 @@ const QString TypicalPath =
     "/home/pilot/Traffic Files/Scenery Library/World/Regional Scenery/Airports/"
     "Traffic Europe Summer.txt";
 
+QString Described(const QRect& rect) {
+    return QString("%1x%2 at (%3,%4)")
+        .arg(rect.width())
+        .arg(rect.height())
+        .arg(rect.x())
+        .arg(rect.y());
+}
+
+// The pixels that the label's text changes, against the label drawn empty.
+QRect Ink(QLabel* label) {
+    const QString text = label->text();
+    const QImage drawn = label->grab().toImage();
+    label->setText(QString());
+    const QImage empty = label->grab().toImage();
+    label->setText(text);
+    QRect ink;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixel(x, y) != empty.pixel(x, y)) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// Empty when a bordered label draws the whole of its text with a pixel to
+// spare inside the border, else what it drew. Text drawn over the border or
+// cut at the label's edge inks less than on a label too large to cut it.
+QString OnTheBorder(QLabel* label) {
+    QLabel loose(label->text());
+    loose.setFont(label->font());
+    loose.resize(label->size() * 3);
+    const QRect whole = Ink(&loose);
+    const QRect drawn = Ink(label);
+    const int spared = label->frameWidth() + 1;
+    const QRect clear = label->rect().adjusted(spared, spared, -spared, -spared);
+    if (drawn.size() == whole.size() && clear.contains(drawn)) return {};
+    return QString("%1 draws \"%2\" as %3 (whole: %4); clear of the border: %5")
+        .arg(label->objectName(), label->text(), Described(drawn), Described(whole),
+             Described(clear));
+}
+
 // Empty when the label's text fits inside its borders, else what it needs.
-QString Overflow(const QLabel* label) {
+QString Overflow(QLabel* label) {
+    if (label->text().isEmpty()) return {};
+    if (label->frameWidth() > 0) {
+        const QString drawn = OnTheBorder(label);
+        if (!drawn.isEmpty()) return drawn;
+    }
     const QRect room = label->contentsRect();
     const QRect needed = label->fontMetrics().boundingRect(
         room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
-    if (room.contains(needed) || label->text().isEmpty()) return {};
+    if (room.contains(needed)) return {};
     return QString("%1 needs %2x%3 for \"%4\"")
         .arg(label->objectName())
         .arg(needed.width())
@@ -211,10 +257,16 @@ class WidgetsTest : public QObject {
             written = RemovalWrites();
         }
         QStringList unfit;
-        for (const QLabel* label : window->findChildren<QLabel*>()) unfit << Overflow(label);
+        for (QLabel* label : window->findChildren<QLabel*>()) unfit << Overflow(label);
         for (const WrittenText& write : written) {
             auto* label = testing_support::Find<QLabel>(window.get(), write.label);
             label->setText(write.text);
+            unfit << Overflow(label);
+        }
+        // What lies below the baseline, which a border can hide.
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->frameWidth() == 0) continue;
+            label->setText("30q,");
             unfit << Overflow(label);
         }
         for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
