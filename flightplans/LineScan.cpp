@@ -109,6 +109,16 @@ std::size_t CommaSteps(std::string_view block, std::size_t x, int count) {
     return x;
 }
 
+std::size_t CommaFromEnd(std::string_view block, int n) {
+    std::size_t at = block.size();
+    for (int i = 0; i < n; ++i) {
+        if (at == 0) return NotFound;
+        at = block.rfind(',', at - 1);
+        if (at == NotFound) return NotFound;
+    }
+    return at;
+}
+
 std::size_t FindKey(std::string_view block, std::string_view key, std::size_t from) {
     if (key.empty() || key.size() > block.size() || from > block.size() - key.size()) {
         return NotFound;
