@@ -170,7 +170,11 @@ LineExtent LocateLine(std::string_view block, std::size_t lineStart) {
 bool RegionPasses(std::string_view block, std::size_t q, std::string_view region) {
     if (region.empty()) return true;
     if (q > block.size() || block.size() - q < region.size()) return false;
-    return block.compare(q, region.size(), region) == 0;
+    // A region is a few characters: compared in place, not by a call.
+    for (std::size_t i = 0; i < region.size(); ++i) {
+        if (block[q + i] != region[i]) return false;
+    }
+    return true;
 }
 
 bool WalkAirportFields(std::string_view block, const LineExtent& line, std::string_view region,

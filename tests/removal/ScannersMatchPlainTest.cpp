@@ -21,9 +21,13 @@ using Strings = std::vector<std::string>;
 // Well-formed lines, cut-short lines, lines run together, keys and "AC#" in
 // odd places and few commas, so that walks also wrap to the block's start.
 std::string RandomBlock(std::mt19937& random) {
-    const char* pieces[] = {"AC#30,", "ac#30,", "AC#300,", "AC#3,", "AC#",   ",",    ",,,,,",
-                            "LPPT",   "EGLL",   "LP",      "\r\n",  "\r",    "5%",   "%",
-                            "x,y,z",  ";",      "AC#31,",  "N1,",   "20%,W", "\r\nA"};
+    const char* pieces[] = {"AC#30,", "ac#30,", "AC#300,",
+                            "AC#3,",  "AC#",    ",",
+                            ",,,,,",  "LPPT",   "EGLL",
+                            "LP",     "\r\n",   "\r",
+                            "5%",     "%",      "x,y,z",
+                            ";",      "AC#31,", "N1,",
+                            "20%,W",  "\r\nA",  "AC#30,N1,a,b,c,d,e,f,g,h,LPPT,a,b,c,d,e,EGLL,7%"};
     const char* line = "AC#30,N1,5%,WEEK,IFR,09:00,10:00,250,F,12,LPPT,09:00,10:00,250,F,12,EGLL";
     const int shape = static_cast<int>(random() % 4);
     std::string block;
@@ -120,6 +124,34 @@ TEST(ScannersMatchPlain, SetPercentByAircraft) {
     for (int round = 0; round < Rounds; ++round) {
         const BlockList blocks = RandomBlocks(random);
         const Strings keys = RandomKeys(random);
+        const std::string region = RandomRegion(random);
+        Percentages percentages(random() % 2 == 0);
+        BlockList expected = blocks;
+        RecordingDisplay expectedDisplay;
+        const auto plainCount = removal_tests::PlainSetPercentByAircraft(
+            expected, keys, region, percentages.plain, expectedDisplay);
+        BlockList edited = blocks;
+        RecordingDisplay display;
+        const auto count =
+            removal::SetPercentByAircraft(edited, keys, region, percentages.scanned, display);
+        ASSERT_EQ(edited, expected) << "round " << round;
+        ASSERT_EQ(count, plainCount);
+        ASSERT_EQ(display.log, expectedDisplay.log);
+        ASSERT_EQ(percentages.random.log, percentages.plainRandom.log);
+    }
+}
+
+// Blocks long enough that a pass which changed nothing serves the next
+// aircraft too.
+TEST(ScannersMatchPlain, SetPercentByAircraftOverLongBlocks) {
+    std::mt19937 random(15);
+    for (int round = 0; round < 40; ++round) {
+        BlockList blocks(1 + random() % 2);
+        for (auto& block : blocks) {
+            while (block.size() < 100001) block += RandomBlock(random);
+        }
+        Strings keys = RandomKeys(random);
+        keys.push_back(keys.front());
         const std::string region = RandomRegion(random);
         Percentages percentages(random() % 2 == 0);
         BlockList expected = blocks;

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "removal/NewPercentage.h"
+
+namespace removal {
+
+// One percentage scanner's pass over one block. The block reads as the new
+// percentages leave it, exactly as if each were written in place, while
+// every scan stays linear in the block's length:
+// - the text before the line start just edited is final and goes to done;
+//   the text from there on stays in one piece in work, each edit moving only
+//   the line's first fields over the replaced field, never the rest;
+// - the first CR and the first '%' at or after a position are searched for
+//   once and reused for every position before them, and the commas ahead
+//   are kept in order with their numbers;
+// - an airport walk takes up, for its own run of fields six commas apart,
+//   where an earlier walk of the same run stopped, so that no field is
+//   tested twice.
+// Positions are those of the block as it stands. Line starts and search
+// starts never lie before the line start edited last (a pass that edited
+// nothing may start over); a walk whose comma
+// steps start again at the block's first character reads the block joined.
+// The block itself is written only by Finish: a throw leaves it as it was.
+class PercentPass {
+  public:
+    // Reused from pass to pass; one pass at a time edits.
+    struct Buffers {
+        std::string work;
+        std::string done;
+    };
+    PercentPass(std::string& block, std::string_view region, Buffers& buffers);
+
+    std::size_t Size() const { return buffers_.done.size() + text_.size() - start_; }
+
+    // The first occurrence of the key at or after from, or NotFound.
+    std::size_t FindKey(std::string_view key, std::size_t from) const;
+
+    // The airport-field walk from the line start in Complete scope. A line
+    // whose line end is the last position of the block is walked only when
+    // walkToBlockEnd tells so.
+    bool Matches(std::size_t lineStart, bool walkToBlockEnd);
+
+    // ReplacePercentField's rule, in the block as it stands.
+    bool ReplacePercentField(std::size_t lineStart, NewPercentage& percentage);
+
+    // Stores the edited block, at its exact size.
+    void Finish();
+    bool Edited() const { return copied_; }
+
+  private:
+    struct Comma {
+        std::size_t at;
+        long long number;
+    };
+    // A run of fields six commas apart, from the field after comma `first`:
+    // all fail up to the field after comma `number`, at `at`, which passes,
+    // is untested, or had fewer than six commas after it.
+    struct FieldRun {
+        enum class State { Untested, Passes, Ends };
+        bool known = false;
+        long long first = 0;
+        long long number = 0;
+        std::size_t at = 0;
+        State state = State::Untested;
+    };
+
+    std::size_t InText(std::size_t position) const {
+        return position - buffers_.done.size() + start_;
+    }
+    bool NthComma(std::size_t from, std::size_t n, Comma& found);
+    void SkipTo(std::size_t to);
+    std::size_t FindCr(std::size_t from);
+    std::size_t FindPercent(std::size_t from);
+    bool RunMatches(const Comma& first, std::size_t lineEnd);
+    bool StepsSix(std::size_t& at) const;
+    void Write(std::size_t lineStart, std::size_t afterSecondComma, std::size_t percentSign,
+               const std::string& digits);
+    void ForgetBefore(std::size_t at);
+    void ForgetAll();
+
+    std::string& block_;
+    std::string_view region_;
+    Buffers& buffers_;
+    bool copied_ = false;  // the edits are made in buffers_.work
+    std::string joined_;
+    bool joinedCurrent_ = false;
+    std::string_view text_;  // the block, then work: the block as it stands from start_ on
+    std::size_t start_ = 0;
+
+    // The commas of text_ in [commaLow_, commaScanned_), in order; the
+    // numbers count on from one to the next and only their differences
+    // matter.
+    std::deque<std::size_t> commas_;
+    long long frontNumber_ = 0;
+    std::size_t commaLow_ = 0;
+    std::size_t commaScanned_ = 0;
+
+    // The first byte at or after from is at, for every position from `from`
+    // through at; NotFound for none.
+    struct Found {
+        std::size_t from = std::string::npos;
+        std::size_t at = std::string::npos;
+    };
+    std::size_t FindCached(Found& cache, char byte, std::size_t from);
+    Found cr_;
+    Found percent_;
+    FieldRun runs_[6];
+};
+
+}  // namespace removal
