@@ -77,22 +77,22 @@ bool PercentPass::NthComma(std::size_t from, std::size_t n, Comma& found) {
         // Counted back from the known ones, found again from there.
         frontNumber_ -= std::count(text_.begin() + static_cast<long>(from),
                                    text_.begin() + static_cast<long>(commaLow_), ',');
-        commas_.clear();
+        commas_.Clear();
         commaLow_ = commaScanned_ = from;
     }
-    while (!commas_.empty() && commas_.front() < from) {
-        commas_.pop_front();
+    while (!commas_.Empty() && commas_.Front() < from) {
+        commas_.PopFront();
         ++frontNumber_;
     }
     SkipTo(from);
     commaLow_ = from;
-    while (commas_.size() < n) {
+    while (commas_.Size() < n) {
         const std::size_t comma = FindByte(text_, ',', commaScanned_, text_.size());
         if (comma == NotFound) {
             commaScanned_ = text_.size();
             return false;
         }
-        commas_.push_back(comma);
+        commas_.PushBack(comma);
         commaScanned_ = comma + 1;
     }
     found = {commas_[n - 1], frontNumber_ + static_cast<long long>(n) - 1};
@@ -182,16 +182,24 @@ bool PercentPass::ReplacePercentField(std::size_t lineStart, NewPercentage& perc
 
 void PercentPass::Write(std::size_t at, std::size_t afterSecondComma, std::size_t percentSign,
                         const std::string& digits) {
+    edited_ = true;
+    joinedCurrent_ = false;
+    const std::size_t field = percentSign - afterSecondComma;
+    if (digits.size() == field && FindByte(text_, ',', afterSecondComma, percentSign) == NotFound) {
+        // Digits for digits: nothing moves, in the block itself until then.
+        ForgetBefore(percentSign);
+        char* place = copied_ ? buffers_.work.data() : block_.data();
+        std::memcpy(place + afterSecondComma, digits.data(), field);
+        return;
+    }
     if (!copied_) {
         buffers_.work.assign(block_);
         text_ = buffers_.work;
         copied_ = true;
     }
-    joinedCurrent_ = false;
     std::string& work = buffers_.work;
     buffers_.done.append(work, start_, at + 1 - start_);
     const std::size_t head = afterSecondComma - (at + 1);
-    const std::size_t field = percentSign - afterSecondComma;
     if (at + 1 + field >= digits.size()) {
         const std::size_t newStart = at + 1 + field - digits.size();
         ForgetBefore(percentSign);
@@ -210,8 +218,8 @@ void PercentPass::Write(std::size_t at, std::size_t afterSecondComma, std::size_
 // Called before the text before `at` changes. The commas up to there are
 // counted as they stood, so that the numbers of those after it stay.
 void PercentPass::ForgetBefore(std::size_t at) {
-    while (!commas_.empty() && commas_.front() < at) {
-        commas_.pop_front();
+    while (!commas_.Empty() && commas_.Front() < at) {
+        commas_.PopFront();
         ++frontNumber_;
     }
     SkipTo(at);
@@ -230,7 +238,7 @@ void PercentPass::ForgetBefore(std::size_t at) {
 }
 
 void PercentPass::ForgetAll() {
-    commas_.clear();
+    commas_.Clear();
     frontNumber_ = 0;
     commaLow_ = commaScanned_ = start_;
     cr_ = percent_ = {};

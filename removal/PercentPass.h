@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "removal/NewPercentage.h"
 
@@ -12,9 +12,10 @@ namespace removal {
 // One percentage scanner's pass over one block. The block reads as the new
 // percentages leave it, exactly as if each were written in place, while
 // every scan stays linear in the block's length:
-// - the text before the line start just edited is final and goes to done;
-//   the text from there on stays in one piece in work, each edit moving only
-//   the line's first fields over the replaced field, never the rest;
+// - after an edit of another length, the text before its line start is
+//   final and goes to done; the text from there on stays in one piece in
+//   work, each edit moving only the line's first fields over the replaced
+//   field, never the rest;
 // - the first CR and the first '%' at or after a position are searched for
 //   once and reused for every position before them, and the commas ahead
 //   are kept in order with their numbers;
@@ -25,7 +26,10 @@ namespace removal {
 // starts never lie before the line start edited last (a pass that edited
 // nothing may start over); a walk whose comma
 // steps start again at the block's first character reads the block joined.
-// The block itself is written only by Finish: a throw leaves it as it was.
+// Digits that take the place of as many characters are written where they
+// stand, in the block itself until an edit of another length has called for
+// work, and Finish stores work; a throw can leave the block part edited, as
+// edits in place would.
 class PercentPass {
   public:
     // Reused from pass to pass; one pass at a time edits.
@@ -50,7 +54,7 @@ class PercentPass {
 
     // Stores the edited block, at its exact size.
     void Finish();
-    bool Edited() const { return copied_; }
+    bool Edited() const { return edited_; }
 
   private:
     struct Comma {
@@ -86,6 +90,7 @@ class PercentPass {
     std::string& block_;
     std::string_view region_;
     Buffers& buffers_;
+    bool edited_ = false;
     bool copied_ = false;  // the edits are made in buffers_.work
     std::string joined_;
     bool joinedCurrent_ = false;
@@ -95,7 +100,29 @@ class PercentPass {
     // The commas of text_ in [commaLow_, commaScanned_), in order; the
     // numbers count on from one to the next and only their differences
     // matter.
-    std::deque<std::size_t> commas_;
+    // Taken from the front, added at the back.
+    class Queue {
+      public:
+        bool Empty() const { return head_ == items_.size(); }
+        std::size_t Size() const { return items_.size() - head_; }
+        std::size_t Front() const { return items_[head_]; }
+        std::size_t operator[](std::size_t i) const { return items_[head_ + i]; }
+        void PushBack(std::size_t item) { items_.push_back(item); }
+        void PopFront() {
+            if (++head_ < 64 && head_ < items_.size()) return;
+            items_.erase(items_.begin(), items_.begin() + static_cast<long>(head_));
+            head_ = 0;
+        }
+        void Clear() {
+            items_.clear();
+            head_ = 0;
+        }
+
+      private:
+        std::vector<std::size_t> items_;
+        std::size_t head_ = 0;
+    };
+    Queue commas_;
     long long frontNumber_ = 0;
     std::size_t commaLow_ = 0;
     std::size_t commaScanned_ = 0;
