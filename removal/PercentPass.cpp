@@ -25,12 +25,10 @@ std::size_t FindByte(std::string_view text, char byte, std::size_t from, std::si
 }  // namespace
 
 PercentPass::PercentPass(std::string& block, std::string_view region, Buffers& buffers)
-    : block_(block), region_(region), buffers_(buffers), text_(block) {
-    buffers_.done.clear();
-}
+    : block_(block), region_(region), buffers_(buffers), text_(block) {}
 
 std::size_t PercentPass::FindKey(std::string_view key, std::size_t from) const {
-    const std::size_t done = buffers_.done.size();
+    const std::size_t done = DoneSize();
     const std::size_t found = flightplans::FindKey(text_.substr(start_), key, from - done);
     return found == NotFound ? NotFound : done + found;
 }
@@ -104,7 +102,7 @@ bool PercentPass::Matches(std::size_t lineStart, bool walkToBlockEnd) {
     if (!NthComma(InText(lineStart), 10, tenth)) {
         // The steps start again at the block's first character.
         if (!joinedCurrent_) {
-            joined_.assign(buffers_.done).append(text_.substr(start_));
+            joined_.assign(block_, 0, DoneSize()).append(text_.substr(start_));
             joinedCurrent_ = true;
         }
         const auto line = flightplans::LocateLine(joined_, lineStart);
@@ -196,9 +194,10 @@ void PercentPass::Write(std::size_t at, std::size_t afterSecondComma, std::size_
         buffers_.work.assign(block_);
         text_ = buffers_.work;
         copied_ = true;
+        block_.clear();
     }
     std::string& work = buffers_.work;
-    buffers_.done.append(work, start_, at + 1 - start_);
+    block_.append(work, start_, at + 1 - start_);
     const std::size_t head = afterSecondComma - (at + 1);
     if (at + 1 + field >= digits.size()) {
         const std::size_t newStart = at + 1 + field - digits.size();
@@ -247,10 +246,9 @@ void PercentPass::ForgetAll() {
 
 void PercentPass::Finish() {
     if (!copied_) return;
-    std::string edited;
-    edited.reserve(Size());
-    edited.append(buffers_.done).append(text_.substr(start_));
-    block_ = std::move(edited);
+    block_.append(text_.substr(start_));
+    // Longer lines can have made it grow by doubling.
+    if (block_.capacity() - block_.size() > block_.size() / 8) block_.shrink_to_fit();
 }
 
 }  // namespace removal

@@ -13,7 +13,9 @@ namespace removal {
 // percentages leave it, exactly as if each were written in place, while
 // every scan stays linear in the block's length:
 // - after an edit of another length, the text before its line start is
-//   final and goes to done; the text from there on stays in one piece in
+//   final and goes back into the block, emptied after its copy into work
+//   (so that the pass holds the block twice at most); the text from there
+//   on stays in one piece in
 //   work, each edit moving only the line's first fields over the replaced
 //   field, never the rest;
 // - the first CR and the first '%' at or after a position are searched for
@@ -35,11 +37,10 @@ class PercentPass {
     // Reused from pass to pass; one pass at a time edits.
     struct Buffers {
         std::string work;
-        std::string done;
     };
     PercentPass(std::string& block, std::string_view region, Buffers& buffers);
 
-    std::size_t Size() const { return buffers_.done.size() + text_.size() - start_; }
+    std::size_t Size() const { return DoneSize() + text_.size() - start_; }
 
     // The first occurrence of the key at or after from, or NotFound.
     std::size_t FindKey(std::string_view key, std::size_t from) const;
@@ -73,9 +74,10 @@ class PercentPass {
         State state = State::Untested;
     };
 
-    std::size_t InText(std::size_t position) const {
-        return position - buffers_.done.size() + start_;
-    }
+    // The final text before the part still in one piece: the block holds it
+    // once its text is in work.
+    std::size_t DoneSize() const { return copied_ ? block_.size() : 0; }
+    std::size_t InText(std::size_t position) const { return position - DoneSize() + start_; }
     bool NthComma(std::size_t from, std::size_t n, Comma& found);
     void SkipTo(std::size_t to);
     std::size_t FindCr(std::size_t from);
