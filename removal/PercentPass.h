@@ -12,12 +12,12 @@ namespace removal {
 // One percentage scanner's pass over one block. The block reads as the new
 // percentages leave it, exactly as if each were written in place, while
 // every scan stays linear in the block's length:
-// - after an edit of another length, the text before its line start is
-//   final and goes back into the block, emptied after its copy into work
-//   (so that the pass holds the block twice at most); the text from there
-//   on stays in one piece in
-//   work, each edit moving only the line's first fields over the replaced
-//   field, never the rest;
+// - digits that take the place of as many characters are written where they
+//   stand; after an edit of another length, the text before its line start
+//   is final and goes back into the block (emptied once copied into work,
+//   so that the pass holds the block twice at most), and the text from there
+//   on stays in one piece in work, each edit moving only the line's first
+//   fields over the replaced field, never the rest;
 // - the first CR and the first '%' at or after a position are searched for
 //   once and reused for every position before them, and the commas ahead
 //   are kept in order with their numbers;
@@ -26,12 +26,9 @@ namespace removal {
 //   tested twice.
 // Positions are those of the block as it stands. Line starts and search
 // starts never lie before the line start edited last (a pass that edited
-// nothing may start over); a walk whose comma
-// steps start again at the block's first character reads the block joined.
-// Digits that take the place of as many characters are written where they
-// stand, in the block itself until an edit of another length has called for
-// work, and Finish stores work; a throw can leave the block part edited, as
-// edits in place would.
+// nothing may start over); a walk whose comma steps start again at the
+// block's first character reads the block joined. A throw can leave the
+// block part edited, as edits in place would; Finish completes it.
 class PercentPass {
   public:
     // Reused from pass to pass; one pass at a time edits.
