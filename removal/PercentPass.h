@@ -27,8 +27,9 @@ namespace removal {
 // Positions are those of the block as it stands. Line starts and search
 // starts never lie before the line start edited last (a pass that edited
 // nothing may start over); a walk whose comma steps start again at the
-// block's first character reads the block joined. A throw can leave the
-// block part edited, as edits in place would; Finish completes it.
+// block's first character reads the block joined. Finish completes the
+// block: a throw before it can leave the block cut short, for the run to
+// give up with the rest.
 class PercentPass {
   public:
     // Reused from pass to pass; one pass at a time edits.
