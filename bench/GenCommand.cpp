@@ -7,8 +7,9 @@
 namespace bench {
 
 int GenCommand(const BenchOptions& options) {
-    const std::string text = SyntheticFlightPlans(std::stoull(options.Value("bytes")),
-                                                  std::stoull(options.ValueOr("seed", "1")));
+    const std::string text =
+        SyntheticFlightPlans(std::stoull(options.Value("bytes")),
+                             std::stoull(options.ValueOr("seed", "1")), options.Has("joined"));
     std::ofstream out(options.Value("out"), std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();

@@ -1,5 +1,7 @@
 // The removal and percentage runs end to end with the pauses off: read,
 // scan, save the file in place and the removed lines beside it.
+#include <sys/resource.h>
+
 #include <cctype>
 #include <chrono>
 #include <iostream>
@@ -79,6 +81,10 @@ int Timed(const BenchOptions& options, bool byAircraft, bool removing) {
         std::cout << "removed lines in: " << outcome.removedFile << "\n";
     std::cout << "MB/s: " << megabytes / seconds.count() << " (" << megabytes << " MB in "
               << seconds.count() << " s, read + scan + save)\n";
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const double peak = static_cast<double>(usage.ru_maxrss) / 1024;
+    std::cout << "peak memory: " << peak << " MB (" << peak / megabytes << " times the file)\n";
     return 0;
 }
 

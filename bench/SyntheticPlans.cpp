@@ -20,7 +20,7 @@ std::string Clock(int minutes) {
 
 }  // namespace
 
-std::string SyntheticFlightPlans(std::size_t bytes, std::uint64_t seed) {
+std::string SyntheticFlightPlans(std::size_t bytes, std::uint64_t seed, bool joined) {
     std::mt19937_64 random(seed);
     auto pick = [&](int below) { return static_cast<int>(random() % below); };
     std::string text;
@@ -41,8 +41,9 @@ std::string SyntheticFlightPlans(std::size_t bytes, std::uint64_t seed) {
             minutes += 180;
         }
         text += line;
-        text += "\r\n";
+        text += joined ? ";" : "\r\n";
     }
+    if (joined) text.append("\r\n");
     return text;
 }
 

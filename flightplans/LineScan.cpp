@@ -109,6 +109,16 @@ std::size_t CommaSteps(std::string_view block, std::size_t x, int count) {
     return x;
 }
 
+std::size_t CommaFromEnd(std::string_view block, int n) {
+    std::size_t at = block.size();
+    for (int i = 0; i < n; ++i) {
+        if (at == 0) return NotFound;
+        at = block.rfind(',', at - 1);
+        if (at == NotFound) return NotFound;
+    }
+    return at;
+}
+
 std::size_t FindKey(std::string_view block, std::string_view key, std::size_t from) {
     if (key.empty() || key.size() > block.size() || from > block.size() - key.size()) {
         return NotFound;
@@ -160,7 +170,11 @@ LineExtent LocateLine(std::string_view block, std::size_t lineStart) {
 bool RegionPasses(std::string_view block, std::size_t q, std::string_view region) {
     if (region.empty()) return true;
     if (q > block.size() || block.size() - q < region.size()) return false;
-    return block.compare(q, region.size(), region) == 0;
+    // A region is a few characters: compared in place, not by a call.
+    for (std::size_t i = 0; i < region.size(); ++i) {
+        if (block[q + i] != region[i]) return false;
+    }
+    return true;
 }
 
 bool WalkAirportFields(std::string_view block, const LineExtent& line, std::string_view region,

@@ -21,6 +21,10 @@ inline std::string AircraftKey(std::string_view entry) { return "AC#" + std::str
 std::size_t CommaStep(std::string_view block, std::size_t x);
 std::size_t CommaSteps(std::string_view block, std::size_t x, int count);
 
+// The position of the n-th comma counted back from the block's end, or
+// NotFound: a line start at or before it has n commas ahead.
+std::size_t CommaFromEnd(std::string_view block, int n);
+
 // The first occurrence of the key at or after from, letters compared
 // without regard to case; NotFound when there is none.
 std::size_t FindKey(std::string_view block, std::string_view key, std::size_t from);

@@ -1,18 +1,22 @@
-// RemoveByRegion on random blocks: each removal cuts one piece out of one
-// block, the pieces in order are the removed text, and each piece ends with
-// its line's CR and the character after it.
+// RemoveByRegion on random blocks gives what the plain in-place scan gives;
+// in that scan each removal cuts one piece out of one block, the pieces in
+// order are the removed text, and each piece ends with its line's CR and the
+// character after it.
 #include "FuzzSupport.h"
 #include "removal/RemovalScanners.h"
+#include "tests/removal/PlainScanners.h"
+#include "tests/removal/RecordingDisplay.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider provider(data, size);
     fuzz::ScanInput input = fuzz::ReadScanInput(provider);
+    const fuzz::ScanInput given = input;
     fuzz::RemovalCuts recorded(input.blocks);
     auto& display = recorded.display;
     const auto& cuts = recorded.cuts;
 
-    const removal::RemovalResult result =
-        removal::RemoveByRegion(input.blocks, input.region, display);
+    const removal_tests::PlainRemoval result =
+        removal_tests::PlainRemoveByRegion(input.blocks, input.region, display);
 
     std::size_t offset = 0;
     for (const auto& [before, after] : cuts) {
@@ -23,5 +27,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(offset == result.removed.size(), "the removed text is the pieces cut");
     fuzz::Require(result.count == static_cast<long long>(cuts.size()), "each removal is counted");
     fuzz::Require(display.lastProgress == 100, "progress ends at 100%");
+
+    fuzz::ScanInput plain = given;
+    removal_tests::RecordingDisplay plainDisplay;
+    removal_tests::PlainRemoveByRegion(plain.blocks, plain.region, plainDisplay);
+    fuzz::ScanInput scanned = given;
+    removal_tests::RecordingDisplay scannedDisplay;
+    const removal::RemovalResult scan =
+        removal::RemoveByRegion(scanned.blocks, scanned.region, scannedDisplay);
+    fuzz::Require(scanned.blocks == input.blocks, "the blocks as the plain scan leaves them");
+    fuzz::Require(scan.removed == result.removed, "the removed text of the plain scan");
+    fuzz::Require(scan.count == result.count, "the count of the plain scan");
+    fuzz::Require(scannedDisplay.log == plainDisplay.log, "what the plain scan shows");
     return 0;
 }

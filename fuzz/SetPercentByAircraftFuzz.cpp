@@ -1,14 +1,18 @@
-// SetPercentByAircraft on random blocks and keys, fixing or drawing: each
-// counted change writes 0..100 into the PercentField of a key's line, and
-// nothing else changes.
+// SetPercentByAircraft on random blocks and keys, fixing or drawing, gives
+// what the plain in-place scan gives; in that scan each counted change
+// writes 0..100 into the PercentField of a key's line, and nothing else
+// changes.
 #include "FuzzSupport.h"
 #include "removal/RemovalScanners.h"
+#include "tests/removal/PlainScanners.h"
+#include "tests/removal/RecordingDisplay.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider provider(data, size);
     const bool fix = provider.ConsumeBool();
     const std::string proba = std::to_string(provider.ConsumeIntegralInRange(0, 100));
     fuzz::ScanInput input = fuzz::ReadScanInput(provider);
+    const fuzz::ScanInput given = input;
     fuzz::CheckingRandom random;
     auto percentage =
         fix ? removal::NewPercentage::Fixed(proba) : removal::NewPercentage::Around(proba, random);
@@ -21,11 +25,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     display.onProgress = [&] { fuzz::Require(snapshot == input.blocks, "changes are counted"); };
 
-    const auto count =
-        removal::SetPercentByAircraft(input.blocks, input.keys, input.region, percentage, display);
+    const auto count = removal_tests::PlainSetPercentByAircraft(input.blocks, input.keys,
+                                                                input.region, percentage, display);
 
     fuzz::Require(count == display.counts, "the count is what was shown");
     fuzz::Require(fix ? random.reseeds == 0 : random.reseeds == count, "one draw per change");
     fuzz::Require(display.lastProgress == 100, "progress ends at 100%");
+
+    fuzz::ScanInput plain = given;
+    fuzz::CheckingRandom plainRandom;
+    auto plainPercentage = fix ? removal::NewPercentage::Fixed(proba)
+                               : removal::NewPercentage::Around(proba, plainRandom);
+    removal_tests::RecordingDisplay plainDisplay;
+    removal_tests::PlainSetPercentByAircraft(plain.blocks, plain.keys, plain.region,
+                                             plainPercentage, plainDisplay);
+    fuzz::ScanInput scanned = given;
+    fuzz::CheckingRandom scanRandom;
+    auto scanPercentage = fix ? removal::NewPercentage::Fixed(proba)
+                              : removal::NewPercentage::Around(proba, scanRandom);
+    removal_tests::RecordingDisplay scannedDisplay;
+    const auto scanCount = removal::SetPercentByAircraft(
+        scanned.blocks, scanned.keys, scanned.region, scanPercentage, scannedDisplay);
+    fuzz::Require(scanned.blocks == plain.blocks, "the blocks as the plain scan leaves them");
+    fuzz::Require(scanCount == count, "the count of the plain scan");
+    fuzz::Require(scanRandom.reseeds == plainRandom.reseeds, "the draws of the plain scan");
+    fuzz::Require(scannedDisplay.log == plainDisplay.log, "what the plain scan shows");
     return 0;
 }

@@ -18,6 +18,7 @@ class NewPercentage {
     static NewPercentage Around(std::string_view proba, platform::RandomSource& random);
 
     std::string Next();
+    bool Draws() const { return random_ != nullptr; }
 
   private:
     NewPercentage(int centre, platform::RandomSource* random) : centre_(centre), random_(random) {}

@@ -22,7 +22,7 @@ struct ScanOutcome {
     std::int64_t count = 0;
     std::int64_t changed = 0;
     bool removal = false;
-    std::string removed;
+    RemovedLines removed;
 };
 
 // A run with the region box not checked selects every region and leaves the
@@ -67,9 +67,9 @@ ScanOutcome Dispatch(const RemovalRequest& request, BlockList& blocks, std::stri
 // neither. The flight plans file is looked at before the first rename, so a
 // change by another program leaves both files as they were.
 void SaveWithRemovedLines(const BlockList& blocks, const std::string& planPath,
-                          const flightplans::FileIdentity& seen, const std::string& removed,
+                          const flightplans::FileIdentity& seen, const RemovedLines& removed,
                           const std::string& removedPath) {
-    flightplans::StagedFile removedFile(removedPath, std::span<const std::string>(&removed, 1),
+    flightplans::StagedFile removedFile(removedPath, removed.Pieces(),
                                         flightplans::SaveTarget::RemovedFlightPlans);
     flightplans::StagedFile planFile(planPath, blocks, flightplans::SaveTarget::FlightPlans, &seen);
     planFile.RequireUnchanged();

@@ -8,6 +8,7 @@
 #include "flightplans/BlockList.h"
 #include "removal/NewPercentage.h"
 #include "removal/RemovalDisplay.h"
+#include "removal/RemovedLines.h"
 
 // The four scanners of a removal run. Each edits the blocks in place, block
 // by block, shows its count and progress and pauses as it goes. The keys are
@@ -17,7 +18,7 @@ namespace removal {
 
 struct RemovalResult {
     std::int64_t count = 0;
-    std::string removed;  // the removed lines as they stood, in order of removal
+    RemovedLines removed;  // the removed lines as they stood, in order of removal
 };
 
 // Removes, aircraft by aircraft, every line that holds the key and has an

@@ -1,4 +1,6 @@
-#include "flightplans/LineScan.h"
+#include <vector>
+
+#include "removal/LineCuts.h"
 #include "removal/RemovalScanners.h"
 #include "removal/ScanSteps.h"
 
@@ -6,27 +8,41 @@ namespace removal {
 
 RemovalResult RemoveByAircraft(flightplans::BlockList& blocks, std::span<const std::string> keys,
                                std::string_view region, ScanDisplay& display) {
-    using namespace flightplans;
     RemovalResult result;
+    // Each block takes the passes of all aircraft at once, while it is in the
+    // cache, at the first aircraft's step over it: a pass reads only its own
+    // block as the earlier passes left it, so the text comes out the same.
+    // The removed lines, the count, the progress and the pauses still follow
+    // aircraft after aircraft, block after block.
+    std::vector<std::vector<std::int64_t>> cutsIn(keys.size(),
+                                                  std::vector<std::int64_t>(blocks.size()));
+    std::vector<std::vector<std::string>> removedBy(keys.size());
+    std::string work;
+    std::string kept;
+    std::string removed;
+    const auto passAllAircraft = [&](std::size_t b) {
+        std::string_view block = blocks[b];
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            cutsIn[k][b] = CutKeyLines(block, keys[k], region, kept, removed);
+            if (cutsIn[k][b] == 0) continue;
+            removedBy[k].emplace_back(removed);
+            work.swap(kept);
+            block = work;
+        }
+        // Stored at its exact size: the blocks are all the run keeps.
+        if (block.data() != blocks[b].data()) blocks[b] = std::string(block);
+    };
     for (std::size_t k = 0; k < keys.size(); ++k) {
         for (std::size_t b = 0; b < blocks.size(); ++b) {
-            std::string& block = blocks[b];
-            std::size_t searchStart = 0;
-            for (;;) {
-                const std::size_t lineStart = FindKey(block, keys[k], searchStart);
-                if (lineStart == NotFound) break;
-                const LineExtent line = LocateLine(block, lineStart);
-                if (WalkAirportFields(block, line, region, true)) {
-                    // What followed the removed line now begins at lineStart.
-                    RemoveLine(block, lineStart, line.lineEnd, result, display);
-                    searchStart = lineStart;
-                } else {
-                    searchStart = line.lineEnd + 1;
-                }
+            if (k == 0) passAllAircraft(b);
+            for (std::int64_t cut = 0; cut < cutsIn[k][b]; ++cut) {
+                ShowCount(++result.count, display);
+                display.Pause(StepPause);
             }
             display.SetProgInd(ProgressText(b + 1, blocks.size(), k + 1, keys.size()));
             display.Pause(StepPause);
         }
+        for (auto& piece : removedBy[k]) result.removed.Append(std::move(piece));
     }
     return result;
 }

@@ -1,4 +1,4 @@
-#include "flightplans/LineScan.h"
+#include "removal/LineCuts.h"
 #include "removal/RemovalScanners.h"
 #include "removal/ScanSteps.h"
 
@@ -6,20 +6,19 @@ namespace removal {
 
 RemovalResult RemoveByRegion(flightplans::BlockList& blocks, std::string_view region,
                              ScanDisplay& display) {
-    using namespace flightplans;
     RemovalResult result;
+    std::string kept;
+    std::string removed;
     for (std::size_t b = 0; b < blocks.size(); ++b) {
-        std::string& block = blocks[b];
-        // A line start on the block's last character is not walked.
-        std::size_t lineStart = 0;
-        while (lineStart + 1 < block.size()) {
-            const LineExtent line = LocateLine(block, lineStart);
-            if (line.reachesBlockEnd) break;
-            if (WalkAirportFields(block, line, region, true)) {
-                RemoveLine(block, lineStart, line.lineEnd, result, display);
-            } else {
-                lineStart = line.lineEnd + 1;
-            }
+        const std::int64_t cuts = CutRegionLines(blocks[b], region, kept, removed);
+        if (cuts != 0) {
+            // Stored at its exact size: the blocks are all the run keeps.
+            blocks[b] = std::string(kept);
+            result.removed.Append(std::string(removed));
+        }
+        for (std::int64_t cut = 0; cut < cuts; ++cut) {
+            ShowCount(++result.count, display);
+            display.Pause(StepPause);
         }
         display.SetProgInd(ProgressText(b + 1, blocks.size(), 1, 1));
         display.Pause(StepPause);

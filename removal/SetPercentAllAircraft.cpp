@@ -1,5 +1,5 @@
 #include "flightplans/LineScan.h"
-#include "removal/PercentField.h"
+#include "removal/PercentPass.h"
 #include "removal/RemovalScanners.h"
 #include "removal/ScanSteps.h"
 
@@ -7,22 +7,22 @@ namespace removal {
 
 std::int64_t SetPercentAllAircraft(flightplans::BlockList& blocks, std::string_view region,
                                    NewPercentage& percentage, ScanDisplay& display) {
-    using namespace flightplans;
+    using flightplans::NotFound;
     std::int64_t changed = 0;
+    PercentPass::Buffers buffers;
     for (std::size_t b = 0; b < blocks.size(); ++b) {
-        std::string& block = blocks[b];
+        PercentPass pass(blocks[b], region, buffers);
         // The block's first character starts a line whatever stands there;
         // after it only "AC#" does, wherever it stands.
         std::size_t lineStart = 0;
-        while (lineStart + 1 < block.size()) {
-            const LineExtent line = LocateLine(block, lineStart);
-            if (!line.reachesBlockEnd && WalkAirportFields(block, line, region, true) &&
-                ReplacePercentField(block, lineStart, percentage)) {
+        while (lineStart + 1 < pass.Size()) {
+            if (pass.Matches(lineStart, false) && pass.ReplacePercentField(lineStart, percentage)) {
                 ++changed;
             }
-            const std::size_t next = FindKey(block, "AC#", lineStart + 1);
-            lineStart = next == NotFound ? block.size() : next;
+            const std::size_t next = pass.FindKey("AC#", lineStart + 1);
+            lineStart = next == NotFound ? pass.Size() : next;
         }
+        pass.Finish();
         display.SetProgInd(ProgressText(b + 1, blocks.size(), 1, 1));
         display.Pause(StepPause);
     }
