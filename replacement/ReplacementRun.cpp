@@ -9,6 +9,7 @@
 #include "flightplans/PlanFileWriter.h"
 #include "flightplans/RunSteps.h"
 #include "replacement/KeyReplacer.h"
+#include "replacement/ReplacementBlocks.h"
 
 namespace replacement {
 
@@ -39,8 +40,8 @@ std::int64_t Run(const ReplacementRequest& request, ReplacementDisplay& display,
     display.Pause(StartPause);
 
     flightplans::FileIdentity seen;
-    flightplans::BlockList blocks = flightplans::ReadPlanFile(request.planFilePath, &seen);
-    flightplans::RequireCrLfLineEnds(blocks, request.planFilePath);
+    ReplacementBlocks blocks(flightplans::ReadPlanText(request.planFilePath, &seen));
+    flightplans::RequireCrLfLineEnds(blocks.Blocks(), request.planFilePath);
     display.ShowStatus("Batch Replacement in Progress");
     display.Pause(StepPause);
 
@@ -58,34 +59,39 @@ std::int64_t Run(const ReplacementRequest& request, ReplacementDisplay& display,
         replacers.emplace_back(request.replacedKeys[j], newKeys.back(), request.region,
                                request.completeMode);
     }
+    const std::size_t blockCount = blocks.Count();
     std::vector<std::vector<std::int64_t>> madeIn(aircraftCount,
-                                                  std::vector<std::int64_t>(blocks.size()));
+                                                  std::vector<std::int64_t>(blockCount));
+    // The block in hand, as the passes so far left it, and the room the
+    // next pass builds its block in; the two trade places after each edit.
     std::string work;
+    std::string spare;
     const auto passAllAircraft = [&](std::size_t k) {
-        work.assign(blocks[k]);
+        std::string_view inHand = blocks[k];
         bool changed = false;
         for (std::size_t j = 0; j < aircraftCount; ++j) {
             const auto chooseKey = [&]() -> const std::string& {
                 return request.directMode ? newKeys[j].front()
                                           : DrawReplacement(newKeys[j], random);
             };
-            replacers[j].Pass(work, chooseKey, [&] {
-                ++madeIn[j][k];
+            if (replacers[j].Pass(inHand, spare, chooseKey, [&] { ++madeIn[j][k]; })) {
+                if (!changed) blocks.Changing(k);
+                work.swap(spare);
+                inHand = work;
                 changed = true;
-            });
+            }
         }
-        // Stored at its exact size: the blocks are all the run keeps.
-        if (changed) blocks[k] = std::string(work);
+        if (changed) blocks.Store(k, work);
     };
     for (std::size_t j = 1; j <= aircraftCount; ++j) {
-        for (std::size_t k = 1; k <= blocks.size(); ++k) {
+        for (std::size_t k = 1; k <= blockCount; ++k) {
             if (j == 1) passAllAircraft(k - 1);
             for (std::int64_t made = 0; made < madeIn[j - 1][k - 1]; ++made) {
                 ++count;
                 display.ShowCount(count);
                 display.Pause(StepPause);
             }
-            display.ShowProgress(flightplans::ProgressText(k, blocks.size(), j, aircraftCount));
+            display.ShowProgress(flightplans::ProgressText(k, blockCount, j, aircraftCount));
             display.Pause(StepPause);
         }
     }
@@ -97,7 +103,9 @@ std::int64_t Run(const ReplacementRequest& request, ReplacementDisplay& display,
     }
     display.ShowStatus(flightplans::SavingStatus);
     display.Pause(StepPause);
-    flightplans::WritePlanFile(blocks, request.planFilePath, &seen);
+    flightplans::StagedFile staged(request.planFilePath, blocks.Blocks(),
+                                   flightplans::SaveTarget::FlightPlans, &seen);
+    staged.Commit();
     display.ShowStatus(flightplans::SavedStatus);
     display.Pause(StepPause);
     return count;
