@@ -173,11 +173,12 @@ BlockList ReadPlanFile(const std::string& path, FileIdentity* seen) {
     }
 }
 
-TextBuffer ReadPlanText(const std::string& path, FileIdentity* seen) {
+PlanText ReadPlanText(const std::string& path, FileIdentity* seen) {
     PlanFileSource source(path, seen);
     try {
-        TextBuffer text(source.Length());
-        source.ReadExactly(text.Data(), source.Length());
+        const std::size_t room = source.Length() / 32 + ChunkSize;
+        PlanText text{TextBuffer(room + source.Length()), room};
+        source.ReadExactly(text.buffer.Data() + room, source.Length());
         return text;
     } catch (const std::bad_alloc&) {
         source.Fail("not enough memory");

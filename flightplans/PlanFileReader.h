@@ -13,8 +13,18 @@ namespace flightplans {
 // goes into seen, for the save to compare. Throws PlanError.
 BlockList ReadPlanFile(const std::string& path, FileIdentity* seen = nullptr);
 
-// Reads the whole flight plans file, with the same checks, as one text in
-// one allocation, for a run that cuts it itself. Throws PlanError.
-TextBuffer ReadPlanText(const std::string& path, FileIdentity* seen = nullptr);
+// The whole text of the flight plans file in one allocation, after room of
+// about a thirtieth of its length: a run that edits the text as it goes may
+// write the edited text from the front, so long as it has not grown by more.
+struct PlanText {
+    TextBuffer buffer;
+    std::size_t textBegin = 0;  // where in the buffer the text begins
+
+    std::string_view Text() const { return buffer.Text().substr(textBegin); }
+};
+
+// Reads the whole flight plans file, with the same checks, for a run that
+// cuts it itself. Throws PlanError.
+PlanText ReadPlanText(const std::string& path, FileIdentity* seen = nullptr);
 
 }  // namespace flightplans

@@ -81,7 +81,7 @@ std::int64_t Run(const ReplacementRequest& request, ReplacementDisplay& display,
                 changed = true;
             }
         }
-        if (changed) blocks.Store(k, work);
+        blocks.Settle(k, changed ? &work : nullptr);
     };
     for (std::size_t j = 1; j <= aircraftCount; ++j) {
         for (std::size_t k = 1; k <= blockCount; ++k) {

@@ -241,8 +241,8 @@ std::string EditedInPlace(const std::string& text, const ReplacementRequest& req
 
 TEST_F(ReplacementRunTest, LargeFilesOfEveryShapeComeOutAsThePlainRuleGives) {
     // Stretches of several megabytes that change, between stretches that do
-    // not, and a file that is one block: the text that changed blocks leave
-    // is given back while the run goes on.
+    // not, and a file that is one block, whose text as read is given back
+    // while the run goes on.
     const std::size_t mebibyte = std::size_t{1} << 20;
     const auto stretch = [](const std::vector<std::string>& aircraft, std::size_t bytes,
                             const std::string& lineEnd) {
@@ -259,17 +259,27 @@ TEST_F(ReplacementRunTest, LargeFilesOfEveryShapeComeOutAsThePlainRuleGives) {
     std::vector<std::string> sparse(40, "AC#77");
     sparse[0] = "AC#30";
     sparse[20] = "AC#31";
-    const std::string texts[] = {
-        stretch(changing, 3 * mebibyte, "\r\n") + stretch(unchanged, 3 * mebibyte, "\r\n") +
-            stretch(changing, 5 * mebibyte, "\r\n"),
-        stretch(sparse, 5 * mebibyte, ";") + "\r\n",
+    // Short lines whose keys grow by a third: the edited text outgrows the
+    // room before the text, and the blocks from there on take copies.
+    std::string growing;
+    while (growing.size() < 6 * mebibyte) growing += "AC#30,,,,,,,,,,LP\r\nAC#77,,,,,,,,,,LP\r\n";
+    const std::vector<std::string> replacedBy = {"1102", "1103", "7"};
+    const struct {
+        std::string text;
+        std::vector<std::string> replacements;
+    } cases[] = {
+        {stretch(changing, 3 * mebibyte, "\r\n") + stretch(unchanged, 3 * mebibyte, "\r\n") +
+             stretch(changing, 5 * mebibyte, "\r\n"),
+         replacedBy},
+        {stretch(sparse, 5 * mebibyte, ";") + "\r\n", replacedBy},
+        {growing, {"77777777777777", "1103", "7"}},
     };
-    for (const auto& text : texts) {
-        SCOPED_TRACE(text.size());
-        plans_.Write(text);
-        const ReplacementRequest request = Request({"30", "31", "1102"}, {"1102", "1103", "7"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        plans_.Write(c.text);
+        const ReplacementRequest request = Request({"30", "31", "1102"}, c.replacements);
         std::int64_t expectedCount = 0;
-        const std::string expected = EditedInPlace(text, request, expectedCount);
+        const std::string expected = EditedInPlace(c.text, request, expectedCount);
         display_.recordCounts = false;
         EXPECT_EQ(Run(request), expectedCount);
         EXPECT_TRUE(plans_.Read() == expected);
