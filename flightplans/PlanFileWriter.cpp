@@ -161,6 +161,8 @@ std::string StagedFile::WriteAll(int fd, std::span<const std::string_view> piece
         if (std::string failure = WriteWhole(*fileSystem_, fd, batch); !failure.empty()) {
             return failure;
         }
+        // The disk takes this batch while the next is written.
+        fileSystem_->StartWriteback(fd);
     }
     return {};
 }
