@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <new>
+#include <optional>
 
 #include "flightplans/LineEndCheck.h"
 #include "flightplans/PlanError.h"
@@ -9,6 +10,7 @@
 #include "flightplans/PlanFileWriter.h"
 #include "flightplans/RunSteps.h"
 #include "replacement/KeyReplacer.h"
+#include "replacement/OnePassReplacer.h"
 #include "replacement/ReplacementBlocks.h"
 
 namespace replacement {
@@ -66,7 +68,21 @@ std::int64_t Run(const ReplacementRequest& request, ReplacementDisplay& display,
     // next pass builds its block in; the two trade places after each edit.
     std::string work;
     std::string spare;
+    // Where the keys cannot meet, the passes over a block are made as one.
+    std::optional<OnePassReplacer> onePass;
+    if (request.directMode &&
+        OnePassReplacer::Applies(request.replacedKeys, request.replacementKeys, request.region)) {
+        onePass.emplace(request.replacedKeys, request.replacementKeys, request.region,
+                        request.completeMode);
+    }
     const auto passAllAircraft = [&](std::size_t k) {
+        if (onePass) {
+            const bool changed =
+                onePass->Pass(blocks[k], work, [&](std::size_t j) { ++madeIn[j][k]; });
+            if (changed) blocks.Changing(k);
+            blocks.Settle(k, changed ? &work : nullptr);
+            return;
+        }
         std::string_view inHand = blocks[k];
         bool changed = false;
         for (std::size_t j = 0; j < aircraftCount; ++j) {
