@@ -63,7 +63,12 @@ OnePassReplacer::OnePassReplacer(std::vector<std::string> oldKeys, std::vector<s
 std::size_t OnePassReplacer::AircraftAt(std::string_view block, std::size_t p) const {
     const std::string_view text = block.substr(p);
     for (std::size_t i = 0; i < oldKeys_.size(); ++i) {
-        if (BeginsFolded(text, oldKeys_[i])) return i;
+        const std::string& key = oldKeys_[i];
+        // Aircraft numbers differ most in their last digits: those are
+        // compared first.
+        const std::size_t last = key.size() - 2;  // before the comma
+        if (text.size() < key.size() || Folded(text[last]) != Folded(key[last])) continue;
+        if (BeginsFolded(text, key)) return i;
     }
     return oldKeys_.size();
 }

@@ -13,9 +13,10 @@ namespace {
 // Blocks of well-formed lines, cut-short lines, lines run together, keys
 // in odd places and in lower case, so that walks also wrap to the start.
 std::string RandomBlock(std::mt19937& random) {
-    const char* pieces[] = {"AC#30,",   "ac#31,", "AC#300,", "AC#3,",   ",",    ",,,,,", "LPPT",
-                            "EGLL",     "LP",     "\r\n",    "\r",      "x,y",  "AC#",   "#30,",
-                            "AC#1102,", "AC#31,", "AC#7,",   "Ac#30,,", "C#31,"};
+    const char* pieces[] = {"AC#30,", "ac#31,", "AC#300,",  "AC#3,",  ",",     ",,,,,",
+                            "LPPT",   "EGLL",   "LP",       "\r\n",   "\r",    "x,y",
+                            "AC#",    "#30,",   "AC#1102,", "AC#31,", "AC#7,", "Ac#30,,",
+                            "C#31,",  "ac#3b,", "AC#3B,"};
     std::string block;
     const int parts = static_cast<int>(random() % 80);
     for (int i = 0; i < parts; ++i) {
@@ -53,8 +54,11 @@ PassOutcome AircraftAfterAircraft(std::string block, const std::vector<std::stri
 
 TEST(OnePassReplacerTest, GivesWhatThePassesAircraftAfterAircraftGive) {
     std::mt19937 random(11);
-    const std::vector<std::vector<std::string>> oldKeySets = {
-        {"AC#30,", "AC#31,"}, {"AC#31,", "AC#30,", "AC#300,"}, {"AC#30,", "AC#30,"}, {"AC#3,"}};
+    const std::vector<std::vector<std::string>> oldKeySets = {{"AC#30,", "AC#31,"},
+                                                              {"AC#31,", "AC#30,", "AC#300,"},
+                                                              {"AC#30,", "AC#30,"},
+                                                              {"AC#3,"},
+                                                              {"AC#3B,", "AC#30,"}};
     const std::vector<std::vector<std::string>> newKeySets = {{"AC#1102,", "AC#7,", "AC#99999,"},
                                                               {"AC#31,", "AC#32,", "AC#1,"},
                                                               {"ac#5,", "AC#30,", "AC#2,"}};
