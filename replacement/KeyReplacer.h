@@ -43,7 +43,7 @@ class KeyReplacer {
     bool completeScope_;
     bool searchMaySkipNewKey_;
     std::size_t growthPerEdit_ = 0;  // how much longer the longest new key is
-    std::string passed_;             // the new block of the pass that edits a block in place
+    std::string passed_;             // the new block, for a pass over a block in a string
     std::string joined_;             // the whole block as it stands, for walks that wrap
     std::size_t tenthCommaFromEnd_ = 0;
 };

@@ -53,9 +53,16 @@ std::int64_t Run(const ReplacementRequest& request, ReplacementDisplay& display,
     // The count, the progress and the pauses still follow aircraft after
     // aircraft, block after block.
     const std::size_t aircraftCount = request.replacedKeys.size();
+    // Where the keys cannot meet, the passes over a block are made as one.
+    std::optional<OnePassReplacer> onePass;
+    if (request.directMode &&
+        OnePassReplacer::Applies(request.replacedKeys, request.replacementKeys, request.region)) {
+        onePass.emplace(request.replacedKeys, request.replacementKeys, request.region,
+                        request.completeMode);
+    }
     std::vector<std::vector<std::string>> newKeys;
     std::vector<KeyReplacer> replacers;
-    for (std::size_t j = 0; j < aircraftCount; ++j) {
+    for (std::size_t j = 0; j < aircraftCount && !onePass; ++j) {
         newKeys.push_back(request.directMode ? std::vector<std::string>{request.replacementKeys[j]}
                                              : request.replacementKeys);
         replacers.emplace_back(request.replacedKeys[j], newKeys.back(), request.region,
@@ -68,13 +75,6 @@ std::int64_t Run(const ReplacementRequest& request, ReplacementDisplay& display,
     // next pass builds its block in; the two trade places after each edit.
     std::string work;
     std::string spare;
-    // Where the keys cannot meet, the passes over a block are made as one.
-    std::optional<OnePassReplacer> onePass;
-    if (request.directMode &&
-        OnePassReplacer::Applies(request.replacedKeys, request.replacementKeys, request.region)) {
-        onePass.emplace(request.replacedKeys, request.replacementKeys, request.region,
-                        request.completeMode);
-    }
     const auto passAllAircraft = [&](std::size_t k) {
         if (onePass) {
             const bool changed =
