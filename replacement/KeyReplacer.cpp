@@ -6,22 +6,7 @@
 
 namespace replacement {
 
-namespace {
-
 using flightplans::NotFound;
-
-// The position of the n-th comma counted back from the end, or NotFound.
-std::size_t CommaFromEnd(std::string_view block, int n) {
-    std::size_t at = block.size();
-    for (int i = 0; i < n; ++i) {
-        if (at == 0) return NotFound;
-        at = block.rfind(',', at - 1);
-        if (at == NotFound) return NotFound;
-    }
-    return at;
-}
-
-}  // namespace
 
 KeyReplacer::KeyReplacer(std::string oldKey, const std::vector<std::string>& newKeys,
                          std::string region, bool completeScope)
@@ -79,7 +64,7 @@ bool KeyReplacer::Pass(std::string_view whole, std::string& edited,
                        const std::function<const std::string&()>& chooseKey,
                        const std::function<void()>& replaced) {
     if (!searchMaySkipNewKey_) return PassInPlace(whole, edited, chooseKey, replaced);
-    tenthCommaFromEnd_ = CommaFromEnd(whole, 10);
+    tenthCommaFromEnd_ = flightplans::CommaFromEnd(whole, 10);
     edited.clear();
     // Each edit takes a whole old key from the block.
     const std::size_t room = whole.size() + whole.size() / oldKey_.size() * growthPerEdit_;
