@@ -1,20 +1,59 @@
 #include "bench/BenchOptions.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace bench {
 
-BenchOptions BenchOptions::Parse(const std::vector<std::string>& arguments) {
+namespace {
+
+const OptionSpec& SpecOf(const CommandSpec& spec, const std::string& argument) {
+    const auto found = std::find_if(spec.options.begin(), spec.options.end(),
+                                    [&](const OptionSpec& o) { return "--" + o.name == argument; });
+    if (found == spec.options.end()) throw std::invalid_argument("unknown option " + argument);
+    return *found;
+}
+
+std::string Listed(const std::vector<std::string>& names, const char* joint) {
+    std::string text;
+    for (const auto& name : names) text += (text.empty() ? "--" : std::string(joint) + "--") + name;
+    return text;
+}
+
+void CheckChoice(const OptionChoice& choice, const BenchOptions& options) {
+    std::vector<std::string> given;
+    for (const auto& name : choice.names) {
+        if (options.values.count(name) != 0 || options.Has(name)) given.push_back(name);
+    }
+    if (given.size() > 1) {
+        throw std::invalid_argument(Listed(given, " and ") + " exclude each other");
+    }
+    if (given.empty() && choice.required) {
+        throw std::invalid_argument("one of " + Listed(choice.names, ", ") + " is needed");
+    }
+}
+
+}  // namespace
+
+BenchOptions BenchOptions::Parse(std::span<const std::string> arguments, const CommandSpec& spec) {
     BenchOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& name = arguments[i];
-        if (name.rfind("--", 0) != 0) throw std::invalid_argument("unexpected argument " + name);
-        if (i + 1 < arguments.size() && arguments[i + 1].rfind("--", 0) != 0) {
-            options.values[name.substr(2)] = arguments[++i];
-        } else {
-            options.flags.insert(name.substr(2));
+        const OptionSpec& option = SpecOf(spec, arguments[i]);
+        if (option.valueName.empty()) {
+            options.flags.insert(option.name);
+            continue;
+        }
+        if (i + 1 == arguments.size()) {
+            throw std::invalid_argument("--" + option.name + " needs a value");
+        }
+        options.values[option.name] = arguments[++i];
+    }
+    for (const auto& option : spec.options) {
+        if (option.required && options.values.count(option.name) == 0) {
+            throw std::invalid_argument("missing --" + option.name);
         }
     }
+    for (const auto& choice : spec.choices) CheckChoice(choice, options);
     return options;
 }
 

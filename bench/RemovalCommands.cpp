@@ -2,14 +2,13 @@
 // scan, save the file in place and the removed lines beside it.
 #include <sys/resource.h>
 
-#include <cctype>
 #include <chrono>
 #include <iostream>
 #include <stdexcept>
 
 #include "bench/BenchCommands.h"
 #include "bench/FileMegabytes.h"
-#include "flightplans/LineScan.h"
+#include "bench/ScreenEntries.h"
 #include "platform/RandomSource.h"
 #include "removal/RemovalChecks.h"
 #include "removal/RemovalRun.h"
@@ -35,21 +34,12 @@ class UnseenDisplay final : public removal::RemovalDisplay {
     void ShowPathVerifyR(const std::string&) override {}
 };
 
-std::vector<std::string> AircraftKeys(const BenchOptions& options) {
-    std::vector<std::string> keys;
-    for (std::string entry : SplitList(options.Value("aci"))) {
-        for (char& c : entry) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        keys.push_back(flightplans::AircraftKey(entry));
-    }
-    return keys;
-}
-
 RemovalRequest RequestFor(const BenchOptions& options, bool byAircraft, bool removing) {
     RemovalRequest request;
     request.planFilePath = options.Value("file");
     request.checkRegion = !options.ValueOr("region", "").empty() && !options.Has("no-region");
     request.checkAircraft = byAircraft;
-    if (byAircraft) request.keys = AircraftKeys(options);
+    if (byAircraft) request.keys = AircraftKeys(options.Value("aci"));
     if (removing) {
         request.action = RemovalAction::Remove;
     } else if (options.values.count("fix") != 0) {
@@ -69,7 +59,7 @@ int Timed(const BenchOptions& options, bool byAircraft, bool removing) {
     const RemovalRequest request = RequestFor(options, byAircraft, removing);
     // The bytes read and scanned: the file as it was before the run.
     const double megabytes = FileMegabytes(request.planFilePath);
-    std::string region = options.ValueOr("region", "");
+    std::string region = UpperCased(options.ValueOr("region", ""));
     UnseenDisplay display;
     const auto start = std::chrono::steady_clock::now();
     const removal::RemovalOutcome outcome =

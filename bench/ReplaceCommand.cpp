@@ -9,7 +9,7 @@
 
 #include "bench/BenchCommands.h"
 #include "bench/FileMegabytes.h"
-#include "flightplans/LineScan.h"
+#include "bench/ScreenEntries.h"
 #include "flightplans/Pause.h"
 #include "platform/Clock.h"
 #include "platform/EventPump.h"
@@ -61,24 +61,17 @@ double ProcessorSeconds(const rusage& usage) {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-std::vector<std::string> Keys(const std::string& numbers) {
-    std::vector<std::string> keys;
-    for (const auto& number : SplitList(numbers)) keys.push_back(flightplans::AircraftKey(number));
-    return keys;
-}
-
 }  // namespace
 
-// replace --file F --aci 30,31 --aco 1102,1103 [--region LP] [--partial] [--random]
-// [--real-pause]: the replacement run on F in place, Direct unless --random;
-// with --real-pause it waits as on the screen and tells where the time went.
+// The replacement run on the file in place; with --real-pause it waits as
+// on the screen and tells where the time went.
 int ReplaceCommand(const BenchOptions& options) {
     replacement::ReplacementRequest request;
-    request.replacedKeys = Keys(options.Value("aci"));
-    request.replacementKeys = Keys(options.Value("aco"));
+    request.replacedKeys = AircraftKeys(options.Value("aci"));
+    request.replacementKeys = AircraftKeys(options.Value("aco"));
     request.directMode = !options.Has("random");
     request.completeMode = !options.Has("partial");
-    request.region = options.ValueOr("region", "");
+    request.region = UpperCased(options.ValueOr("region", ""));
     request.planFilePath = options.Value("file");
     if (request.directMode) {
         const auto pairs = std::min(request.replacedKeys.size(), request.replacementKeys.size());

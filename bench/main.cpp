@@ -1,31 +1,51 @@
+#include <algorithm>
 #include <exception>
-#include <functional>
 #include <iostream>
-#include <map>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "bench/BenchCommands.h"
+#include "bench/BenchHelp.h"
+#include "bench/CommandTable.h"
+
+namespace {
+
+bool AsksForHelp(std::span<const std::string> arguments) {
+    return std::any_of(arguments.begin(), arguments.end(),
+                       [](const std::string& a) { return a == "-h" || a == "--help"; });
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
-    const std::map<std::string, std::function<int(const bench::BenchOptions&)>> commands = {
-        {"gen", bench::GenCommand},
-        {"replace", bench::ReplaceCommand},
-        {"remove-aircraft", bench::RemoveAircraftCommand},
-        {"remove-region", bench::RemoveRegionCommand},
-        {"percent-aircraft", bench::PercentAircraftCommand},
-        {"percent-all", bench::PercentAllCommand},
-    };
-    if (argc < 2 || commands.count(argv[1]) == 0) {
-        std::cerr << "usage: fpbatch-bench gen|replace|remove-aircraft|remove-region|"
-                     "percent-aircraft|percent-all [options]\n";
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && AsksForHelp(std::span(arguments).first(1))) {
+        bench::PrintProgramHelp(std::cout);
+        return 0;
+    }
+    const bench::Command* command = arguments.empty() ? nullptr : bench::FindCommand(arguments[0]);
+    if (command == nullptr) {
+        if (!arguments.empty()) std::cerr << "unknown subcommand " << arguments[0] << "\n";
+        std::cerr << "usage: fpbatch-bench SUBCOMMAND [options]; fpbatch-bench -h lists them\n";
+        return 2;
+    }
+    const auto options = std::span(arguments).subspan(1);
+    if (AsksForHelp(options)) {
+        bench::PrintCommandHelp(std::cout, *command);
+        return 0;
+    }
+    bench::BenchOptions parsed;
+    try {
+        parsed = bench::BenchOptions::Parse(options, command->spec);
+    } catch (const std::exception& error) {
+        std::cerr << command->name << ": " << error.what() << " (fpbatch-bench " << command->name
+                  << " -h lists its options)\n";
         return 2;
     }
     try {
-        return commands.at(argv[1])(
-            bench::BenchOptions::Parse(std::vector<std::string>(argv + 2, argv + argc)));
+        return command->run(parsed);
     } catch (const std::exception& error) {
-        std::cerr << argv[1] << ": " << error.what() << "\n";
+        std::cerr << command->name << ": " << error.what() << "\n";
         return 1;
     }
 }

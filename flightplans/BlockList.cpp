@@ -19,19 +19,24 @@ std::size_t BlockLengthAt(std::string_view available, std::size_t restLength) {
     return end <= available.size() ? end : NeedMoreText;
 }
 
-BlockList CutIntoBlocks(std::string_view text) {
-    BlockList blocks;
+std::vector<std::string_view> CutIntoBlockViews(std::string_view text) {
+    std::vector<std::string_view> blocks;
     blocks.reserve(text.size() / BlockSize + 1);
     std::size_t start = 0;
     for (;;) {
         const std::string_view rest = text.substr(start);
         const std::size_t length = BlockLengthAt(rest, rest.size());
         if (length == RestIsLastBlock) break;
-        blocks.emplace_back(rest.substr(0, length));
+        blocks.push_back(rest.substr(0, length));
         start += length;
     }
-    blocks.emplace_back(text.substr(start));
+    blocks.push_back(text.substr(start));
     return blocks;
+}
+
+BlockList CutIntoBlocks(std::string_view text) {
+    const std::vector<std::string_view> views = CutIntoBlockViews(text);
+    return BlockList(views.begin(), views.end());
 }
 
 }  // namespace flightplans

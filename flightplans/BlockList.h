@@ -19,6 +19,8 @@ inline constexpr std::size_t BlockSize = 10000;
 inline constexpr std::size_t MaxPlanFileBytes = 327670000;
 
 BlockList CutIntoBlocks(std::string_view text);
+// The same blocks, as views into the text.
+std::vector<std::string_view> CutIntoBlockViews(std::string_view text);
 
 // How the block at the start of the rest of a text ends, when only the
 // first available characters of that rest are at hand: its length; RestIsLastBlock

@@ -12,9 +12,8 @@ namespace {
     throw PlanError("Cannot use the flight plans file " + path + ": " + reason);
 }
 
-}  // namespace
-
-void RequireCrLfLineEnds(const BlockList& blocks, const std::string& path) {
+template <typename Blocks>
+void RequireCrLfLineEndsIn(const Blocks& blocks, const std::string& path) {
     std::size_t lines = 0;
     char before = '\0';  // the character before the block in hand, across borders
     for (const auto& block : blocks) {
@@ -32,9 +31,19 @@ void RequireCrLfLineEnds(const BlockList& blocks, const std::string& path) {
     }
     if (lines != 0) return;
     for (const auto& block : blocks) {
-        if (block.find('\r') != std::string::npos)
+        if (block.find('\r') != std::string_view::npos)
             Refuse(path, "the lines of the file do not end with CR LF");
     }
+}
+
+}  // namespace
+
+void RequireCrLfLineEnds(const BlockList& blocks, const std::string& path) {
+    RequireCrLfLineEndsIn(blocks, path);
+}
+
+void RequireCrLfLineEnds(std::span<const std::string_view> blocks, const std::string& path) {
+    RequireCrLfLineEndsIn(blocks, path);
 }
 
 }  // namespace flightplans

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "flightplans/BlockList.h"
 
@@ -11,5 +13,6 @@ namespace flightplans {
 // the rest of a block reads as one line. A CR alone among CR LF lines is
 // kept. Throws PlanError.
 void RequireCrLfLineEnds(const BlockList& blocks, const std::string& path);
+void RequireCrLfLineEnds(std::span<const std::string_view> blocks, const std::string& path);
 
 }  // namespace flightplans

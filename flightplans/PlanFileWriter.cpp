@@ -60,6 +60,11 @@ std::string WriteWhole(platform::FileSystem& fileSystem, int fd, std::vector<iov
 
 StagedFile::StagedFile(const std::string& targetPath, std::span<const std::string> pieces,
                        SaveTarget target, const FileIdentity* seen)
+    : StagedFile(targetPath, std::vector<std::string_view>(pieces.begin(), pieces.end()), target,
+                 seen) {}
+
+StagedFile::StagedFile(const std::string& targetPath, std::span<const std::string_view> pieces,
+                       SaveTarget target, const FileIdentity* seen)
     : fileSystem_(&platform::ProgramFileSystem()),
       target_(target),
       targetPath_(targetPath),
@@ -133,7 +138,7 @@ int StagedFile::CreateTemporary(mode_t mode) {
 // Closes the descriptor whatever happens. Returns the reason of the first
 // failure, or nothing. A failed sync is final: the data it covered may be
 // lost, and a second sync could report success without bringing it back.
-std::string StagedFile::FillAndSync(int fd, std::span<const std::string> pieces,
+std::string StagedFile::FillAndSync(int fd, std::span<const std::string_view> pieces,
                                     std::vector<iovec>& batch, const mode_t* keptMode) {
     std::string failure;
     if (keptMode != nullptr && fileSystem_->ChangeMode(fd, *keptMode) != 0) {
@@ -145,7 +150,7 @@ std::string StagedFile::FillAndSync(int fd, std::span<const std::string> pieces,
     return failure;
 }
 
-std::string StagedFile::WriteAll(int fd, std::span<const std::string> pieces,
+std::string StagedFile::WriteAll(int fd, std::span<const std::string_view> pieces,
                                  std::vector<iovec>& batch) {
     auto next = pieces.begin();
     while (next != pieces.end()) {
@@ -156,6 +161,8 @@ std::string StagedFile::WriteAll(int fd, std::span<const std::string> pieces,
         if (std::string failure = WriteWhole(*fileSystem_, fd, batch); !failure.empty()) {
             return failure;
         }
+        // The disk takes this batch while the next is written.
+        fileSystem_->StartWriteback(fd);
     }
     return {};
 }

@@ -32,6 +32,8 @@ class StagedFile {
     // program.
     StagedFile(const std::string& targetPath, std::span<const std::string> pieces,
                SaveTarget target = SaveTarget::FlightPlans, const FileIdentity* seen = nullptr);
+    StagedFile(const std::string& targetPath, std::span<const std::string_view> pieces,
+               SaveTarget target = SaveTarget::FlightPlans, const FileIdentity* seen = nullptr);
     StagedFile(StagedFile&& other) noexcept;
     StagedFile& operator=(StagedFile&&) = delete;
     StagedFile(const StagedFile&) = delete;
@@ -54,9 +56,10 @@ class StagedFile {
 
   private:
     int CreateTemporary(mode_t mode);
-    std::string FillAndSync(int fd, std::span<const std::string> pieces, std::vector<iovec>& batch,
-                            const mode_t* keptMode);
-    std::string WriteAll(int fd, std::span<const std::string> pieces, std::vector<iovec>& batch);
+    std::string FillAndSync(int fd, std::span<const std::string_view> pieces,
+                            std::vector<iovec>& batch, const mode_t* keptMode);
+    std::string WriteAll(int fd, std::span<const std::string_view> pieces,
+                         std::vector<iovec>& batch);
     bool ShowsWhatWasSeen(const struct stat& info) const;
     std::string_view Label() const;
     std::string_view KeptNote() const;

@@ -26,6 +26,10 @@ class FileSystem {
     virtual int ChangeMode(int fd, mode_t mode) = 0;
     virtual ssize_t Write(int fd, const iovec* pieces, int count) = 0;
     virtual int SyncData(int fd) = 0;
+    // Asks the system to start writing what was written so far to disk, so
+    // that a later SyncData has less to wait for. Only a hint: it cannot
+    // fail, and a file system may ignore it.
+    virtual void StartWriteback(int /*fd*/) {}
     virtual int Close(int fd) = 0;
     virtual int Rename(const std::string& from, const std::string& to) = 0;
     // Opens a folder only so that it can be synced. Returns the descriptor.
@@ -46,6 +50,7 @@ class PosixFileSystem final : public FileSystem {
     int ChangeMode(int fd, mode_t mode) override;
     ssize_t Write(int fd, const iovec* pieces, int count) override;
     int SyncData(int fd) override;
+    void StartWriteback(int fd) override;
     int Close(int fd) override;
     int Rename(const std::string& from, const std::string& to) override;
     int OpenFolder(const std::string& path) override;

@@ -33,6 +33,11 @@ ssize_t PosixFileSystem::Write(int fd, const iovec* pieces, int count) {
 
 int PosixFileSystem::SyncData(int fd) { return ::fdatasync(fd); }
 
+void PosixFileSystem::StartWriteback(int fd) {
+    // Whole file, no waiting; its outcome is the sync's to tell.
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 int PosixFileSystem::Close(int fd) { return ::close(fd); }
 
 int PosixFileSystem::Rename(const std::string& from, const std::string& to) {

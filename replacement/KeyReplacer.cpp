@@ -1,25 +1,12 @@
 #include "replacement/KeyReplacer.h"
 
+#include <algorithm>
+
 #include "flightplans/LineScan.h"
 
 namespace replacement {
 
-namespace {
-
 using flightplans::NotFound;
-
-// The position of the n-th comma counted back from the end, or NotFound.
-std::size_t CommaFromEnd(std::string_view block, int n) {
-    std::size_t at = block.size();
-    for (int i = 0; i < n; ++i) {
-        if (at == 0) return NotFound;
-        at = block.rfind(',', at - 1);
-        if (at == NotFound) return NotFound;
-    }
-    return at;
-}
-
-}  // namespace
 
 KeyReplacer::KeyReplacer(std::string oldKey, const std::vector<std::string>& newKeys,
                          std::string region, bool completeScope)
@@ -29,6 +16,9 @@ KeyReplacer::KeyReplacer(std::string oldKey, const std::vector<std::string>& new
     // resume right after the new key.
     searchMaySkipNewKey_ = !oldKey_.empty();
     for (const auto& key : newKeys) {
+        if (key.size() > oldKey_.size()) {
+            growthPerEdit_ = std::max(growthPerEdit_, key.size() - oldKey_.size());
+        }
         const std::string_view later = std::string_view(key).substr(key.empty() ? 0 : 1);
         if (flightplans::FindKey(later, std::string_view(oldKey_).substr(0, 1), 0) != NotFound) {
             searchMaySkipNewKey_ = false;
@@ -36,13 +26,17 @@ KeyReplacer::KeyReplacer(std::string oldKey, const std::vector<std::string>& new
     }
 }
 
-void KeyReplacer::PassInPlace(std::string& block,
+bool KeyReplacer::PassInPlace(std::string_view block, std::string& edited,
                               const std::function<const std::string&()>& chooseKey,
                               const std::function<void()>& replaced) {
-    flightplans::ScanBlock(block, oldKey_, region_, completeScope_, [&](std::size_t lineStart) {
-        block.replace(lineStart, oldKey_.size(), chooseKey());
+    edited.assign(block);
+    bool changed = false;
+    flightplans::ScanBlock(edited, oldKey_, region_, completeScope_, [&](std::size_t lineStart) {
+        edited.replace(lineStart, oldKey_.size(), chooseKey());
+        changed = true;
         replaced();
     });
+    return changed;
 }
 
 // The block as it stands is edited_ followed by rest, which begins at
@@ -51,40 +45,50 @@ void KeyReplacer::PassInPlace(std::string& block,
 // back before the field it started from, in rest as in the whole block, and
 // ends the walk either way. With fewer, the steps start again at the block's
 // first character, and the walk reads the block joined.
-bool KeyReplacer::Matches(std::string_view rest, std::size_t restStart, std::size_t found) {
+bool KeyReplacer::Matches(std::string_view rest, std::size_t restStart, std::size_t found,
+                          const std::string& edited) {
     if (tenthCommaFromEnd_ != NotFound && restStart + found <= tenthCommaFromEnd_) {
         return flightplans::LineMatches(rest, found, region_, completeScope_);
     }
-    joined_.assign(edited_).append(rest);
-    return flightplans::LineMatches(joined_, edited_.size() + found, region_, completeScope_);
+    joined_.assign(edited).append(rest);
+    return flightplans::LineMatches(joined_, edited.size() + found, region_, completeScope_);
 }
 
 void KeyReplacer::Pass(std::string& block, const std::function<const std::string&()>& chooseKey,
                        const std::function<void()>& replaced) {
-    if (!searchMaySkipNewKey_) return PassInPlace(block, chooseKey, replaced);
-    const std::string_view whole(block);
-    tenthCommaFromEnd_ = CommaFromEnd(whole, 10);
-    edited_.clear();
+    // The two buffers trade places, so that neither is made anew per pass.
+    if (Pass(std::string_view(block), passed_, chooseKey, replaced)) block.swap(passed_);
+}
+
+bool KeyReplacer::Pass(std::string_view whole, std::string& edited,
+                       const std::function<const std::string&()>& chooseKey,
+                       const std::function<void()>& replaced) {
+    if (!searchMaySkipNewKey_) return PassInPlace(whole, edited, chooseKey, replaced);
+    tenthCommaFromEnd_ = flightplans::CommaFromEnd(whole, 10);
+    edited.clear();
+    // Each edit takes a whole old key from the block.
+    const std::size_t room = whole.size() + whole.size() / oldKey_.size() * growthPerEdit_;
+    if (edited.capacity() < room) std::string().swap(edited);
+    edited.reserve(room);
     std::size_t restStart = 0;  // where the part not yet scanned begins
     std::size_t from = 0;       // the search start, both in the block in hand
     for (;;) {
         const std::string_view rest = whole.substr(restStart);
         const std::size_t found = flightplans::FindKey(rest, oldKey_, from - restStart);
         if (found == NotFound) break;
-        if (!Matches(rest, restStart, found)) {
+        if (!Matches(rest, restStart, found, edited)) {
             from = restStart + found + 1;
             continue;
         }
         const std::string& newKey = chooseKey();
-        edited_.append(rest.substr(0, found)).append(newKey);
+        edited.append(rest.substr(0, found)).append(newKey);
         restStart += found + oldKey_.size();
         from = restStart;
         replaced();
     }
-    if (restStart == 0) return;
-    // The two buffers trade places, so that neither is made anew per pass.
-    edited_.append(whole.substr(restStart));
-    block.swap(edited_);
+    if (restStart == 0) return false;
+    edited.append(whole.substr(restStart));
+    return true;
 }
 
 }  // namespace replacement

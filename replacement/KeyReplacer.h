@@ -23,17 +23,28 @@ class KeyReplacer {
     void Pass(std::string& block, const std::function<const std::string&()>& chooseKey,
               const std::function<void()>& replaced);
 
+    // The same pass, reading the block where it lies: when it changes
+    // anything, edited holds the whole new block and it returns true. The
+    // room for the new block is taken once, for as many edits as the block
+    // can hold, so that edited never grows by copying itself.
+    bool Pass(std::string_view block, std::string& edited,
+              const std::function<const std::string&()>& chooseKey,
+              const std::function<void()>& replaced);
+
   private:
-    void PassInPlace(std::string& block, const std::function<const std::string&()>& chooseKey,
+    bool PassInPlace(std::string_view block, std::string& edited,
+                     const std::function<const std::string&()>& chooseKey,
                      const std::function<void()>& replaced);
-    bool Matches(std::string_view rest, std::size_t restStart, std::size_t found);
+    bool Matches(std::string_view rest, std::size_t restStart, std::size_t found,
+                 const std::string& edited);
 
     std::string oldKey_;
     std::string region_;
     bool completeScope_;
     bool searchMaySkipNewKey_;
-    std::string edited_;  // the block up to the part not yet scanned
-    std::string joined_;  // the whole block as it stands, for walks that wrap
+    std::size_t growthPerEdit_ = 0;  // how much longer the longest new key is
+    std::string passed_;             // the new block, for a pass over a block in a string
+    std::string joined_;             // the whole block as it stands, for walks that wrap
     std::size_t tenthCommaFromEnd_ = 0;
 };
 

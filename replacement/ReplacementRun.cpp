@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <new>
+#include <optional>
 
 #include "flightplans/LineEndCheck.h"
 #include "flightplans/PlanError.h"
@@ -9,6 +10,8 @@
 #include "flightplans/PlanFileWriter.h"
 #include "flightplans/RunSteps.h"
 #include "replacement/KeyReplacer.h"
+#include "replacement/OnePassReplacer.h"
+#include "replacement/ReplacementBlocks.h"
 
 namespace replacement {
 
@@ -39,8 +42,8 @@ std::int64_t Run(const ReplacementRequest& request, ReplacementDisplay& display,
     display.Pause(StartPause);
 
     flightplans::FileIdentity seen;
-    flightplans::BlockList blocks = flightplans::ReadPlanFile(request.planFilePath, &seen);
-    flightplans::RequireCrLfLineEnds(blocks, request.planFilePath);
+    ReplacementBlocks blocks(flightplans::ReadPlanText(request.planFilePath, &seen));
+    flightplans::RequireCrLfLineEnds(blocks.Blocks(), request.planFilePath);
     display.ShowStatus("Batch Replacement in Progress");
     display.Pause(StepPause);
 
@@ -50,42 +53,61 @@ std::int64_t Run(const ReplacementRequest& request, ReplacementDisplay& display,
     // The count, the progress and the pauses still follow aircraft after
     // aircraft, block after block.
     const std::size_t aircraftCount = request.replacedKeys.size();
+    // Where the keys cannot meet, the passes over a block are made as one.
+    std::optional<OnePassReplacer> onePass;
+    if (request.directMode &&
+        OnePassReplacer::Applies(request.replacedKeys, request.replacementKeys, request.region)) {
+        onePass.emplace(request.replacedKeys, request.replacementKeys, request.region,
+                        request.completeMode);
+    }
     std::vector<std::vector<std::string>> newKeys;
     std::vector<KeyReplacer> replacers;
-    for (std::size_t j = 0; j < aircraftCount; ++j) {
+    for (std::size_t j = 0; j < aircraftCount && !onePass; ++j) {
         newKeys.push_back(request.directMode ? std::vector<std::string>{request.replacementKeys[j]}
                                              : request.replacementKeys);
         replacers.emplace_back(request.replacedKeys[j], newKeys.back(), request.region,
                                request.completeMode);
     }
+    const std::size_t blockCount = blocks.Count();
     std::vector<std::vector<std::int64_t>> madeIn(aircraftCount,
-                                                  std::vector<std::int64_t>(blocks.size()));
+                                                  std::vector<std::int64_t>(blockCount));
+    // The block in hand, as the passes so far left it, and the room the
+    // next pass builds its block in; the two trade places after each edit.
     std::string work;
+    std::string spare;
     const auto passAllAircraft = [&](std::size_t k) {
-        work.assign(blocks[k]);
+        if (onePass) {
+            const bool changed =
+                onePass->Pass(blocks[k], work, [&](std::size_t j) { ++madeIn[j][k]; });
+            if (changed) blocks.Changing(k);
+            blocks.Settle(k, changed ? &work : nullptr);
+            return;
+        }
+        std::string_view inHand = blocks[k];
         bool changed = false;
         for (std::size_t j = 0; j < aircraftCount; ++j) {
             const auto chooseKey = [&]() -> const std::string& {
                 return request.directMode ? newKeys[j].front()
                                           : DrawReplacement(newKeys[j], random);
             };
-            replacers[j].Pass(work, chooseKey, [&] {
-                ++madeIn[j][k];
+            if (replacers[j].Pass(inHand, spare, chooseKey, [&] { ++madeIn[j][k]; })) {
+                if (!changed) blocks.Changing(k);
+                work.swap(spare);
+                inHand = work;
                 changed = true;
-            });
+            }
         }
-        // Stored at its exact size: the blocks are all the run keeps.
-        if (changed) blocks[k] = std::string(work);
+        blocks.Settle(k, changed ? &work : nullptr);
     };
     for (std::size_t j = 1; j <= aircraftCount; ++j) {
-        for (std::size_t k = 1; k <= blocks.size(); ++k) {
+        for (std::size_t k = 1; k <= blockCount; ++k) {
             if (j == 1) passAllAircraft(k - 1);
             for (std::int64_t made = 0; made < madeIn[j - 1][k - 1]; ++made) {
                 ++count;
                 display.ShowCount(count);
                 display.Pause(StepPause);
             }
-            display.ShowProgress(flightplans::ProgressText(k, blocks.size(), j, aircraftCount));
+            display.ShowProgress(flightplans::ProgressText(k, blockCount, j, aircraftCount));
             display.Pause(StepPause);
         }
     }
@@ -97,7 +119,9 @@ std::int64_t Run(const ReplacementRequest& request, ReplacementDisplay& display,
     }
     display.ShowStatus(flightplans::SavingStatus);
     display.Pause(StepPause);
-    flightplans::WritePlanFile(blocks, request.planFilePath, &seen);
+    flightplans::StagedFile staged(request.planFilePath, blocks.Blocks(),
+                                   flightplans::SaveTarget::FlightPlans, &seen);
+    staged.Commit();
     display.ShowStatus(flightplans::SavedStatus);
     display.Pause(StepPause);
     return count;

@@ -88,6 +88,64 @@ TEST_F(PlanFileReaderTest, ReadingCutsAsTheTextIsCutWhateverTheReadsBring) {
     }
 }
 
+TEST_F(PlanFileReaderTest, BlockLongerThanTheReadsIsReadAtItsExactSize) {
+    // The search for the end of such a block reads on a megabyte at a time
+    // from its 10,000th character: CRs at the ends of those reads, at the end
+    // of the text, and no CR at all.
+    const std::size_t mebibyte = std::size_t{1} << 20;
+    const std::size_t lookEnd = BlockSize - 1 + mebibyte;  // where the first look ends
+    const std::string lines = "AC#30,N1,5%\r\nAC#31,N2,7%\r\n";
+    const std::string texts[] = {
+        std::string(lookEnd - 1, 'a') + "\r\n" + lines,
+        std::string(lookEnd - 1, 'b') + "\r",
+        std::string(lookEnd, 'c') + "\r\n" + lines,
+        std::string(3 * mebibyte, 'd') + "\r",
+        std::string(3 * mebibyte, 'e') + "\r\n" + std::string(2 * mebibyte, 'f') + "\r\n" + lines,
+        std::string(3 * mebibyte, 'g'),
+        lines + std::string(2 * mebibyte, 'h') + "\r\n",
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text.size());
+        const BlockList blocks = ReadPlanFile(folder_.Write("long.txt", text));
+        EXPECT_EQ(blocks, CutIntoBlocks(text));
+        for (const auto& block : blocks) {
+            if (block.size() > mebibyte) {
+                EXPECT_EQ(block.capacity(), block.size());
+            }
+        }
+    }
+}
+
+TEST_F(PlanFileReaderTest, ReadsTheWholeTextInOneBuffer) {
+    std::string bytes = "AC#30,\xE9\xFF,5%\r\n";
+    bytes += std::string(1, '\0') + "zero\r\n" + std::string(3 << 20, 'x') + "tail";
+    const std::string path = folder_.Write("plans.txt", bytes);
+    FileIdentity seen;
+    EXPECT_EQ(ReadPlanText(path, &seen).Text(), bytes);
+    EXPECT_EQ(seen.size, static_cast<off_t>(bytes.size()));
+    EXPECT_EQ(ReadPlanText(folder_.Write("empty.txt", "")).Text(), "");
+}
+
+TEST_F(PlanFileReaderTest, TheWholeTextIsRefusedAsTheBlocksAre) {
+    const std::string paths[] = {folder_.Path("gone.txt"), folder_.Root().string()};
+    for (const auto& path : paths) {
+        std::string blocksRefused;
+        std::string textRefused;
+        try {
+            ReadPlanFile(path);
+        } catch (const PlanError& error) {
+            blocksRefused = error.what();
+        }
+        try {
+            ReadPlanText(path);
+        } catch (const PlanError& error) {
+            textRefused = error.what();
+        }
+        EXPECT_FALSE(textRefused.empty());
+        EXPECT_EQ(textRefused, blocksRefused);
+    }
+}
+
 TEST_F(PlanFileReaderTest, EmptyFileIsOneEmptyBlock) {
     EXPECT_EQ(ReadPlanFile(folder_.Write("empty.txt", "")), BlockList{""});
 }

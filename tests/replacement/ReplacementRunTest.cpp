@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "flightplans/BlockList.h"
+#include "flightplans/LineScan.h"
 #include "flightplans/PlanError.h"
 #include "flightplans/RunAbandoned.h"
 #include "replacement/ReplacementRun.h"
@@ -215,6 +217,73 @@ TEST_F(ReplacementRunTest, ProgressRisesOverBlocksAndAircraft) {
     Run(Request({"30", "31"}, {"1102", "1103"}));
     EXPECT_EQ(display_.Only("progress:"),
               (Events{"0%", "16%", "33%", "50%", "66%", "83%", "100%"}));
+}
+
+// The text as the plain rule gives it: every block edited in place,
+// aircraft after aircraft.
+std::string EditedInPlace(const std::string& text, const ReplacementRequest& request,
+                          std::int64_t& count) {
+    flightplans::BlockList blocks = flightplans::CutIntoBlocks(text);
+    for (std::size_t j = 0; j < request.replacedKeys.size(); ++j) {
+        const std::string& key = request.replacedKeys[j];
+        for (auto& block : blocks) {
+            flightplans::ScanBlock(
+                block, key, request.region, request.completeMode, [&](std::size_t lineStart) {
+                    block.replace(lineStart, key.size(), request.replacementKeys[j]);
+                    ++count;
+                });
+        }
+    }
+    std::string joined;
+    for (const auto& block : blocks) joined += block;
+    return joined;
+}
+
+TEST_F(ReplacementRunTest, LargeFilesOfEveryShapeComeOutAsThePlainRuleGives) {
+    // Stretches of several megabytes that change, between stretches that do
+    // not, and a file that is one block, whose text as read is given back
+    // while the run goes on.
+    const std::size_t mebibyte = std::size_t{1} << 20;
+    const auto stretch = [](const std::vector<std::string>& aircraft, std::size_t bytes,
+                            const std::string& lineEnd) {
+        std::string text;
+        for (int i = 0; text.size() < bytes; ++i) {
+            std::string line = Plan(aircraft[i % aircraft.size()], {"EGLL", "LPPT"}, i);
+            text += line.substr(0, line.size() - 2) + lineEnd;
+        }
+        return text;
+    };
+    const std::vector<std::string> changing = {"AC#30", "ac#31", "AC#77", "AC#32"};
+    const std::vector<std::string> unchanged = {"AC#77"};
+    // Fewer keys in the one block, whose every walk looks for a CR to its end.
+    std::vector<std::string> sparse(40, "AC#77");
+    sparse[0] = "AC#30";
+    sparse[20] = "AC#31";
+    // Short lines whose keys grow by a third: the edited text outgrows the
+    // room before the text, and the blocks from there on take copies.
+    std::string growing;
+    while (growing.size() < 6 * mebibyte) growing += "AC#30,,,,,,,,,,LP\r\nAC#77,,,,,,,,,,LP\r\n";
+    const std::vector<std::string> replacedBy = {"1102", "1103", "7"};
+    const struct {
+        std::string text;
+        std::vector<std::string> replacements;
+    } cases[] = {
+        {stretch(changing, 3 * mebibyte, "\r\n") + stretch(unchanged, 3 * mebibyte, "\r\n") +
+             stretch(changing, 5 * mebibyte, "\r\n"),
+         replacedBy},
+        {stretch(sparse, 5 * mebibyte, ";") + "\r\n", replacedBy},
+        {growing, {"77777777777777", "1103", "7"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        plans_.Write(c.text);
+        const ReplacementRequest request = Request({"30", "31", "1102"}, c.replacements);
+        std::int64_t expectedCount = 0;
+        const std::string expected = EditedInPlace(c.text, request, expectedCount);
+        display_.recordCounts = false;
+        EXPECT_EQ(Run(request), expectedCount);
+        EXPECT_TRUE(plans_.Read() == expected);
+    }
 }
 
 TEST_F(ReplacementRunTest, SecondStartWorksOnTheSavedFile) {
