@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -10,6 +11,8 @@
 
 namespace bench {
 namespace {
+
+using ::testing::ThrowsMessage;
 
 const CommandSpec Percent{{{"file", "F", "", true},
                            {"region", "R", ""},
@@ -30,12 +33,8 @@ class RefusedOptionsTest : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedOptionsTest, NamesWhatIsWrong) {
     const RefusedCase& c = GetParam();
-    try {
-        BenchOptions::Parse(c.arguments, Percent);
-        FAIL() << "accepted";
-    } catch (const std::invalid_argument& error) {
-        EXPECT_EQ(std::string(error.what()), c.message);
-    }
+    EXPECT_THAT([&] { BenchOptions::Parse(c.arguments, Percent); },
+                ThrowsMessage<std::invalid_argument>(c.message));
 }
 
 INSTANTIATE_TEST_SUITE_P(

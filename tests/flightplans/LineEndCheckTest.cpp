@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -8,6 +9,8 @@
 
 namespace flightplans {
 namespace {
+
+using ::testing::ThrowsMessage;
 
 std::string Lines(int count) {
     std::string text;
@@ -44,13 +47,9 @@ TEST_P(LineEndCheckTest, RefusesLfAloneAndCrAloneThroughout) {
         EXPECT_NO_THROW(RequireCrLfLineEnds(blocks, "/f/plans.txt"));
         return;
     }
-    try {
-        RequireCrLfLineEnds(blocks, "/f/plans.txt");
-        FAIL() << "not refused";
-    } catch (const PlanError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Cannot use the flight plans file /f/plans.txt: " + c.refusal);
-    }
+    EXPECT_THAT(
+        [&] { RequireCrLfLineEnds(blocks, "/f/plans.txt"); },
+        ThrowsMessage<PlanError>("Cannot use the flight plans file /f/plans.txt: " + c.refusal));
 }
 
 const std::string CrAloneThroughout = "the lines of the file do not end with CR LF";

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -23,6 +24,8 @@
 
 namespace flightplans {
 namespace {
+
+using ::testing::ThrowsMessage;
 
 class PlanFileReaderTest : public ::testing::Test {
   protected:
@@ -152,13 +155,9 @@ TEST_F(PlanFileReaderTest, EmptyFileIsOneEmptyBlock) {
 
 TEST_F(PlanFileReaderTest, MissingFileFailsWithThePathAndTheSystemsWords) {
     const std::string path = folder_.Path("gone.txt");
-    try {
-        ReadPlanFile(path);
-        FAIL() << "no error";
-    } catch (const PlanError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Cannot read the flight plans file " + path + ": No such file or directory");
-    }
+    EXPECT_THAT([&] { ReadPlanFile(path); },
+                ThrowsMessage<PlanError>("Cannot read the flight plans file " + path +
+                                         ": No such file or directory"));
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
@@ -167,13 +166,9 @@ TEST_F(PlanFileReaderTest, TooLongFileFailsBeforeAnyByteIsRead) {
     const std::string path = folder_.Write("huge.txt", "");
     std::filesystem::resize_file(path, MaxPlanFileBytes);
     const auto bytesRead = BytesReadDuring([&] {
-        try {
-            ReadPlanFile(path);
-            ADD_FAILURE() << "no error";
-        } catch (const PlanError& error) {
-            EXPECT_EQ(std::string(error.what()), "Cannot read the flight plans file " + path +
-                                                     ": it has 327,670,000 bytes or more");
-        }
+        EXPECT_THAT([&] { ReadPlanFile(path); },
+                    ThrowsMessage<PlanError>("Cannot read the flight plans file " + path +
+                                             ": it has 327,670,000 bytes or more"));
     });
     if (bytesRead) {
         EXPECT_EQ(*bytesRead, 0);

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -28,6 +29,7 @@ using testing_support::ReadBytes;
 using testing_support::ScriptedRandom;
 using testing_support::TempFolder;
 using Strings = std::vector<std::string>;
+using ::testing::ThrowsMessage;
 
 // Aircraft 30 in the region, 31 in the region, 30 outside it.
 const std::string A = PlanLine("30", "20", {"LPPT"});
@@ -405,13 +407,10 @@ TEST_F(RemovalRun, LeftoversOfAKilledRemovalAreRemovedByTheNextOne) {
 TEST_F(RemovalRun, RefusesAFileWhoseLinesDoNotEndWithCrLf) {
     const std::string lfOnly = "AC#30,N,20%,a,b,c,d,e,f,g,LPPT,1,2,3,4,5\n";
     folder.Write("plans.txt", lfOnly + lfOnly);
-    try {
-        Run(Request(RemovalAction::Remove, true, false));
-        FAIL() << "no error";
-    } catch (const flightplans::PlanError& error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot use the flight plans file " + plansPath +
-                                                 ": line 1 ends with LF alone, not CR LF");
-    }
+    EXPECT_THAT(
+        [&] { Run(Request(RemovalAction::Remove, true, false)); },
+        ThrowsMessage<flightplans::PlanError>("Cannot use the flight plans file " + plansPath +
+                                              ": line 1 ends with LF alone, not CR LF"));
     EXPECT_EQ(ReadBytes(plansPath), lfOnly + lfOnly);
     EXPECT_FALSE(std::filesystem::exists(removedPath));
 }
@@ -449,13 +448,10 @@ TEST_F(RemovalRun, NeverRemovesByAnEmptyRegion) {
     testing_support::AgedFile plans(plansPath);
     plans.Write(Plans);
     region.clear();
-    try {
-        Run(Request(RemovalAction::Remove, false, true));
-        FAIL() << "the run went on";
-    } catch (const flightplans::PlanError& error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot remove by region from the flight plans file " +
-                                                 plansPath + ": no region is set");
-    }
+    EXPECT_THAT([&] { Run(Request(RemovalAction::Remove, false, true)); },
+                ThrowsMessage<flightplans::PlanError>(
+                    "Cannot remove by region from the flight plans file " + plansPath +
+                    ": no region is set"));
     EXPECT_TRUE(display.log.empty()) << "refused only after the reading began";
     EXPECT_EQ(plans.Read(), Plans);
     EXPECT_FALSE(plans.Rewritten());

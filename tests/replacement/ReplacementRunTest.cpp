@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,6 +20,8 @@ namespace replacement {
 namespace {
 
 using replacement_testing::Plan;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
 using testing_support::AgedFile;
 using testing_support::ScriptedRandom;
 using testing_support::TempFolder;
@@ -307,12 +310,8 @@ TEST_F(ReplacementRunTest, ReplacementBySameKeyIsCountedAndSaved) {
 }
 
 TEST_F(ReplacementRunTest, FileDeletedAfterItWasChosenFailsAndCreatesNothing) {
-    try {
-        Run(Request({"30"}, {"1102"}));
-        FAIL() << "no error";
-    } catch (const flightplans::PlanError& error) {
-        EXPECT_NE(std::string(error.what()).find(plans_.Path()), std::string::npos) << error.what();
-    }
+    EXPECT_THAT([&] { Run(Request({"30"}, {"1102"})); },
+                ThrowsMessage<flightplans::PlanError>(HasSubstr(plans_.Path())));
     EXPECT_TRUE(folder_.Names().empty());
     EXPECT_EQ(display_.Only("status:"), Events{"   Preparing FlightPlan File"});
 }
@@ -347,15 +346,11 @@ TEST_F(ReplacementRunTest, FileChangedByAnotherProgramDuringTheRunIsLeftAsThatPr
                 EXPECT_TRUE(testing_support::AppendInChildProcess(plans_.Path(), appended));
             }
         };
-        try {
-            Run(Request({"30"}, {"1102"}), display);
-            FAIL() << "the run reported success";
-        } catch (const flightplans::PlanError& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      "Cannot save the flight plans file " + plans_.Path() +
-                          ": another program changed it during the run; it is left as that "
-                          "program wrote it");
-        }
+        EXPECT_THAT([&] { Run(Request({"30"}, {"1102"}), display); },
+                    ThrowsMessage<flightplans::PlanError>(
+                        "Cannot save the flight plans file " + plans_.Path() +
+                        ": another program changed it during the run; it is left as that "
+                        "program wrote it"));
         EXPECT_TRUE(appendedOnce);
         EXPECT_EQ(plans_.Read(), plans + appended);
         EXPECT_EQ(folder_.Names(), std::vector<std::string>{"plans.txt"});
@@ -403,13 +398,9 @@ TEST_F(ReplacementRunTest, RunningOutOfMemoryFailsWithThePath) {
     display_.onCount = [&] {
         if (display_.lastCount == "1") throw std::bad_alloc{};
     };
-    try {
-        Run(Request({"30"}, {"1102"}));
-        FAIL() << "no error";
-    } catch (const flightplans::PlanError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Cannot edit the flight plans file " + plans_.Path() + ": not enough memory");
-    }
+    EXPECT_THAT([&] { Run(Request({"30"}, {"1102"})); },
+                ThrowsMessage<flightplans::PlanError>("Cannot edit the flight plans file " +
+                                                      plans_.Path() + ": not enough memory"));
     EXPECT_EQ(plans_.Read(), plans);
     EXPECT_FALSE(plans_.Rewritten());
 }

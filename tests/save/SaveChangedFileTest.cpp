@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@ namespace {
 using flightplans::BlockList;
 using flightplans::FileIdentity;
 using flightplans::PlanError;
+using ::testing::ThrowsMessage;
 using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
@@ -113,8 +115,7 @@ TEST_P(SaveChangedFileTest, FileChangedSinceTheReadingIsLeftAsTheOtherProgramWro
     FileIdentity seen;
     flightplans::ReadPlanFile(path, &seen);
     std::string left;
-    std::string message;
-    try {
+    const auto save = [&] {
         if (moment == Moment::BeforeStaging) {
             left = change.change(folder, path);
             flightplans::WritePlanFile(Edited, path, &seen);
@@ -124,12 +125,11 @@ TEST_P(SaveChangedFileTest, FileChangedSinceTheReadingIsLeftAsTheOtherProgramWro
             left = change.change(folder, path);
             staged.Commit();
         }
-    } catch (const PlanError& error) {
-        message = error.what();
-    }
-    EXPECT_EQ(message, "Cannot save the flight plans file " + path +
-                           ": another program changed it during the run; it is left as that "
-                           "program wrote it");
+    };
+    EXPECT_THAT(save, ThrowsMessage<PlanError>(
+                          "Cannot save the flight plans file " + path +
+                          ": another program changed it during the run; it is left as that "
+                          "program wrote it"));
     const auto status = std::filesystem::symlink_status(path);
     if (std::filesystem::is_regular_file(status)) {
         EXPECT_EQ(ReadBytes(path), left);

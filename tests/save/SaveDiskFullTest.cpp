@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -22,6 +23,7 @@ namespace {
 
 using flightplans::PlanError;
 using flightplans::WritePlanFile;
+using ::testing::ThrowsMessage;
 using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
@@ -93,14 +95,9 @@ TEST_F(DiskFullTest, SaveThatDoesNotFitKeepsTheOldContent) {
     for (const std::size_t room : {0 * KiB, 4 * KiB, 64 * KiB, 300 * KiB, 596 * KiB}) {
         SCOPED_TRACE("room left: " + std::to_string(room) + " bytes");
         LeaveFree(room);
-        try {
-            WritePlanFile(flightplans::CutIntoBlocks(larger), path);
-            FAIL() << "saved on a full disk";
-        } catch (const PlanError& error) {
-            EXPECT_EQ(std::string(error.what()), "Cannot save the flight plans file " + path +
-                                                     ": No space left on device; the old "
-                                                     "content is kept");
-        }
+        EXPECT_THAT([&] { WritePlanFile(flightplans::CutIntoBlocks(larger), path); },
+                    ThrowsMessage<PlanError>("Cannot save the flight plans file " + path +
+                                             ": No space left on device; the old content is kept"));
         EXPECT_EQ(ReadBytes(path), old);
         EXPECT_EQ(StrayTemporaries(disk_), std::vector<std::string>{});
         EXPECT_EQ(Free(), room) << "the failed save still holds room on the disk";

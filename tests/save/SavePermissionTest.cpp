@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@ namespace {
 
 using flightplans::PlanError;
 using flightplans::WritePlanFile;
+using ::testing::ThrowsMessage;
 using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
@@ -34,12 +36,8 @@ TEST_P(ReadOnlyFileTest, FileWithoutOwnerWriteIsRefusedEvenForRoot) {
     const std::string path = folder.Path("plans.txt");
     WriteBytes(path, "old\r\n");
     ASSERT_EQ(::chmod(path.c_str(), GetParam()), 0);
-    try {
-        WritePlanFile({"new\r\n"}, path);
-        FAIL() << "a read-only file was replaced";
-    } catch (const PlanError& error) {
-        EXPECT_EQ(std::string(error.what()), KeptMessage(path, "the file is read-only"));
-    }
+    EXPECT_THAT([&] { WritePlanFile({"new\r\n"}, path); },
+                ThrowsMessage<PlanError>(KeptMessage(path, "the file is read-only")));
     EXPECT_EQ(PermissionsOf(path), GetParam());
     ::chmod(path.c_str(), 0644);  // so that a user other than root may read it back
     EXPECT_EQ(ReadBytes(path), "old\r\n");
