@@ -40,15 +40,16 @@ TEST_P(RefusedOptionsTest, NamesWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedOptionsTest,
     ::testing::Values(
-        RefusedCase{"both of a choice",
+        RefusedCase{"BothOfAChoice",
                     {"--file", "f", "--fix", "3", "--around", "50"},
                     "--fix and --around exclude each other"},
-        RefusedCase{"none of a needed choice", {"--file", "f"}, "one of --fix, --around is needed"},
+        RefusedCase{"NoneOfANeededChoice", {"--file", "f"}, "one of --fix, --around is needed"},
         RefusedCase{
-            "unknown", {"--file", "f", "--fix", "3", "--aci", "30"}, "unknown option --aci"},
-        RefusedCase{"not an option", {"--file", "f", "3"}, "unknown option 3"},
-        RefusedCase{"value left out at the end", {"--fix", "3", "--file"}, "--file needs a value"},
-        RefusedCase{"required left out", {"--fix", "3"}, "missing --file"}));
+            "Unknown", {"--file", "f", "--fix", "3", "--aci", "30"}, "unknown option --aci"},
+        RefusedCase{"NotAnOption", {"--file", "f", "3"}, "unknown option 3"},
+        RefusedCase{"ValueLeftOutAtTheEnd", {"--fix", "3", "--file"}, "--file needs a value"},
+        RefusedCase{"RequiredLeftOut", {"--fix", "3"}, "missing --file"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BenchOptionsTest, TakesTheNextArgumentAsTheValueOfAnOptionThatHasOne) {
     const BenchOptions options =

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, CuttingTest,
     ::testing::Values(
         CutCase{"Empty", "", {0}},
-        CutCase{"WorkedExample", WholeLines(250, 100), {10100, 10100, 4800}},
+        CutCase{"CrLfLinesOneHundredAndOnePerBlock", WholeLines(250, 100), {10100, 10100, 4800}},
         CutCase{"ExactlyOneBlock", WholeLines(100, 100), {10000}},
         CutCase{"TenThousandAndOneWithCrAtTenThousand", WithCrAt(10001, 10000), {10001, 0}},
         CutCase{"TenThousandAndOneEndingWithItsCr", WithCrAt(10001, 10001), {10001, 0}},

@@ -22,7 +22,7 @@ struct DrawCase {
     const char* result;
 };
 
-TEST(RandomPercent, ReproducesTheWorkedExamples) {
+TEST(RandomPercent, DeviatesToTheDrawnSideAndFoldsBackAtBothEnds) {
     const std::vector<DrawCase> cases = {
         {50, 0.5f, 0.8f, true, 8.664340, "59"},       {50, 0.5f, 0.25f, false, 8.664340, "42"},
         {50, 0.5f, 0.5f, false, 8.664340, "42"},  // T = 1 takes the minus side

@@ -1,5 +1,6 @@
 #include "tests/save/SaveChecks.h"
 
+#include <cstdio>
 #include <span>
 
 #include "flightplans/PlanFileWriter.h"
@@ -18,6 +19,12 @@ mode_t PermissionsOf(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return 0;
     return info.st_mode & 07777;
+}
+
+std::string ModeName(mode_t mode) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Mode%04o", static_cast<unsigned>(mode));
+    return name;
 }
 
 std::vector<std::string> StrayTemporaries(const fs::path& folder) {

@@ -45,7 +45,8 @@ TEST_P(ReadOnlyFileTest, FileWithoutOwnerWriteIsRefusedEvenForRoot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ReadOnlyFileTest,
-                         ::testing::Values(0444, 0400, 0000, 0464, 0466, 0555));
+                         ::testing::Values(0444, 0400, 0000, 0464, 0466, 0555),
+                         [](const auto& info) { return ModeName(info.param); });
 
 TEST(ReadOnlyFileTest, FileTheUserMayNotWriteIsRefused) {
     if (!RunningAsRoot()) {

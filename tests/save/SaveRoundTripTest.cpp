@@ -74,7 +74,8 @@ TEST_P(SavePermissionsTest, OldPermissionsCarryOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SavePermissionsTest,
-                         ::testing::Values(0600, 0640, 0644, 0664, 0666, 0604, 0700, 0755));
+                         ::testing::Values(0600, 0640, 0644, 0664, 0666, 0604, 0700, 0755),
+                         [](const auto& info) { return ModeName(info.param); });
 
 TEST(SaveNewFileTest, NewFileGetsTheModeTheUmaskGives) {
     for (const mode_t umask : {022, 077, 002}) {
