@@ -8,12 +8,12 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "platform/QtDialogs.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -142,11 +142,9 @@ class QtDialogsTest : public QObject {
     }
 
     void chosenPathIsSpelledAsTheFileSystemDoes() {
-        const QTemporaryDir folder;
-        const QString path = folder.filePath(QString::fromUtf8("Trafic \u00e9t\u00e9.txt"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
+        const testing_support::TempFolder folder;
+        const QString path = QFile::decodeName(
+            QByteArray::fromStdString(folder.Write("Trafic \u00e9t\u00e9.txt", "")));
         ShownChooser shown;
         const std::string chosen = ChooseAndTakeWhatIsShown(shown, [&path](QFileDialog* dialog) {
             dialog->selectFile(path);

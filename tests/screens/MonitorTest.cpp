@@ -1,13 +1,12 @@
 // The batch replacement screen: its layout state, Monitor.Initial with the
 // keys, captions and lines, tab order, focus and the default button.
-#include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "replacement/Monitor.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/TempFolder.h"
 
 using testing_support::AddFixedTextRows;
 using testing_support::Caption;
@@ -209,10 +208,8 @@ class MonitorTest : public QObject {
     void enterPressesStartUnlessAnotherButtonHasTheFocus() {
         ProgramUnderTest program;
         // Start runs for real: on an empty file it replaces nothing.
-        const QTemporaryDir folder;
-        const QString plans = folder.filePath("plans.txt");
-        QVERIFY(QFile(plans).open(QIODevice::WriteOnly));
-        StartModule().PlanFilePath = QFile::encodeName(plans).toStdString();
+        const testing_support::TempFolder folder;
+        StartModule().PlanFilePath = folder.Write("plans.txt", "");
         Monitor& monitor = ProceedWith(program, {"30"}, {"1102"}, "", false, false);
         QSignalSpy started(monitor.StartBatch, &QPushButton::clicked);
         QTest::keyClick(monitor.StartBatch, Qt::Key_Return);
