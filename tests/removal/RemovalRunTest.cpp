@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "PlanLines.h"
 #include "RecordingDisplay.h"
 #include "flightplans/PlanError.h"
 #include "flightplans/RunAbandoned.h"
@@ -15,6 +14,7 @@
 #include "removal/RemovalRun.h"
 #include "tests/support/ConcurrentWriter.h"
 #include "tests/support/FaultyFileSystem.h"
+#include "tests/support/PlanLines.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/TempFolder.h"
 
@@ -23,18 +23,18 @@ namespace {
 using removal::RemovalAction;
 using removal::RemovalRequest;
 using removal::RunRemoval;
-using removal_tests::PlanLine;
 using removal_tests::RecordingDisplay;
 using testing_support::ReadBytes;
+using testing_support::RemovalLine;
 using testing_support::ScriptedRandom;
 using testing_support::TempFolder;
 using Strings = std::vector<std::string>;
 using ::testing::ThrowsMessage;
 
 // Aircraft 30 in the region, 31 in the region, 30 outside it.
-const std::string A = PlanLine("30", "20", {"LPPT"});
-const std::string B = PlanLine("31", "20", {"LPFR"});
-const std::string C = PlanLine("30", "20", {"KJFK"});
+const std::string A = RemovalLine("AC#30", {"LPPT"});
+const std::string B = RemovalLine("AC#31", {"LPFR"});
+const std::string C = RemovalLine("AC#30", {"KJFK"});
 const std::string Plans = A + B + C;
 
 class RemovalRun : public testing::Test {
@@ -323,7 +323,7 @@ struct ConcurrentChangeCase {
 // Another program writes the file while the run pauses: the run must not
 // put its text, made from what it read, over that program's.
 TEST_F(RemovalRun, AFileChangedByAnotherProgramDuringTheRunIsLeftAsThatProgramWroteIt) {
-    const std::string appended = PlanLine("32", "20", {"LPPT"});
+    const std::string appended = RemovalLine("AC#32", {"LPPT"});
     const std::vector<ConcurrentChangeCase> cases = {
         {"a removal, as it begins to scan", RemovalAction::Remove, 0.01},
         {"a removal, before it saves", RemovalAction::Remove, 2.01},

@@ -9,16 +9,15 @@
 #include <tuple>
 #include <vector>
 
-#include "PlanLines.h"
 #include "removal/Removal.h"
 #include "tests/support/FakeTimeInstalled.h"
 #include "tests/support/FaultyFileSystem.h"
+#include "tests/support/PlanLines.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TempFolder.h"
 
 using platform::GreyableCheckBox;
-using removal_tests::PlanLine;
 using testing_support::Caption;
 using testing_support::Click;
 using testing_support::FakeTimeInstalled;
@@ -27,6 +26,7 @@ using testing_support::InFirstPause;
 using testing_support::ProgramUnderTest;
 using testing_support::ReadBytes;
 using testing_support::RecordingDialogs;
+using testing_support::RemovalLine;
 using testing_support::RemovalOn;
 using testing_support::TempFolder;
 using testing_support::Type;
@@ -34,9 +34,9 @@ using testing_support::Type;
 namespace {
 
 // Aircraft 30 in the region, 31 in the region, 30 outside it.
-const std::string A = PlanLine("30", "20", {"LPPT"});
-const std::string B = PlanLine("31", "20", {"LPFR"});
-const std::string C = PlanLine("30", "20", {"KJFK"});
+const std::string A = RemovalLine("AC#30", {"LPPT"});
+const std::string B = RemovalLine("AC#31", {"LPFR"});
+const std::string C = RemovalLine("AC#30", {"KJFK"});
 const std::string Plans = A + B + C;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
