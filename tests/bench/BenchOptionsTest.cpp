@@ -9,9 +9,13 @@
 #include "bench/BenchOptions.h"
 #include "bench/ScreenEntries.h"
 
-namespace bench {
+namespace testing_support {
 namespace {
 
+using bench::AircraftKeys;
+using bench::BenchOptions;
+using bench::CommandSpec;
+using bench::UpperCased;
 using ::testing::ThrowsMessage;
 
 const CommandSpec Percent{{{"file", "F", "", true},
@@ -68,4 +72,4 @@ TEST(ScreenEntriesTest, UpperCasesTheEntriesAsTheScreensDo) {
 }
 
 }  // namespace
-}  // namespace bench
+}  // namespace testing_support

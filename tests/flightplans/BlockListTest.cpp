@@ -6,8 +6,12 @@
 
 #include "flightplans/BlockList.h"
 
-namespace flightplans {
+namespace testing_support {
 namespace {
+
+using flightplans::BlockList;
+using flightplans::BlockSize;
+using flightplans::CutIntoBlocks;
 
 // Lines of the given length, each ending with CR LF.
 std::string WholeLines(std::size_t count, std::size_t lineLength) {
@@ -72,4 +76,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace flightplans
+}  // namespace testing_support

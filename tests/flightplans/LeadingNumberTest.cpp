@@ -6,8 +6,11 @@
 
 #include "flightplans/LeadingNumber.h"
 
-namespace flightplans {
+namespace testing_support {
 namespace {
+
+using flightplans::BeginsWithNumber;
+using flightplans::LeadingNumber;
 
 struct NumberCase {
     const char* name;
@@ -53,4 +56,4 @@ TEST(LeadingNumberTest, NumbersBeyondDoublePrecisionAreInfiniteOrZero) {
 }
 
 }  // namespace
-}  // namespace flightplans
+}  // namespace testing_support

@@ -7,9 +7,14 @@
 #include "flightplans/LineEndCheck.h"
 #include "flightplans/PlanError.h"
 
-namespace flightplans {
+namespace testing_support {
 namespace {
 
+using flightplans::BlockList;
+using flightplans::BlockSize;
+using flightplans::CutIntoBlocks;
+using flightplans::PlanError;
+using flightplans::RequireCrLfLineEnds;
 using ::testing::ThrowsMessage;
 
 std::string Lines(int count) {
@@ -89,4 +94,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace flightplans
+}  // namespace testing_support

@@ -9,10 +9,18 @@
 #include "flightplans/LineScan.h"
 #include "tests/support/PlanLines.h"
 
-namespace flightplans {
+namespace testing_support {
 namespace {
 
-using testing_support::ScanLine;
+using flightplans::CommaStep;
+using flightplans::CommaSteps;
+using flightplans::FindKey;
+using flightplans::LineExtent;
+using flightplans::LineMatches;
+using flightplans::LocateLine;
+using flightplans::NotFound;
+using flightplans::RegionPasses;
+using flightplans::ScanBlock;
 
 TEST(CommaStepTest, StepsPastTheNextCommaOrBackToTheBlockStart) {
     const std::string block = "a,b,c";
@@ -214,4 +222,4 @@ TEST(WalkTest, CompleteScopeWalksFromAnEarlierPositionAfterWrapping) {
 }
 
 }  // namespace
-}  // namespace flightplans
+}  // namespace testing_support

@@ -22,14 +22,23 @@
 #include "flightplans/PlanFileWriter.h"
 #include "tests/support/TempFolder.h"
 
-namespace flightplans {
+namespace testing_support {
 namespace {
 
+using flightplans::BlockList;
+using flightplans::BlockSize;
+using flightplans::CutIntoBlocks;
+using flightplans::FileIdentity;
+using flightplans::MaxPlanFileBytes;
+using flightplans::PlanError;
+using flightplans::ReadPlanFile;
+using flightplans::ReadPlanText;
+using flightplans::WritePlanFile;
 using ::testing::ThrowsMessage;
 
 class PlanFileReaderTest : public ::testing::Test {
   protected:
-    testing_support::TempFolder folder_;
+    TempFolder folder_;
 };
 
 // The bytes that this thread's read calls brought while work ran, as the
@@ -67,7 +76,7 @@ TEST_F(PlanFileReaderTest, ReadsBytesAsTheyStandAndWritesThemBack) {
     const BlockList blocks = ReadPlanFile(path);
     EXPECT_EQ(blocks.size(), 2u);
     WritePlanFile(blocks, path);
-    EXPECT_EQ(testing_support::ReadBytes(path), bytes);
+    EXPECT_EQ(ReadBytes(path), bytes);
 }
 
 TEST_F(PlanFileReaderTest, ReadingCutsAsTheTextIsCutWhateverTheReadsBring) {
@@ -298,4 +307,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace flightplans
+}  // namespace testing_support

@@ -15,6 +15,7 @@
 #include "platform/QtDialogs.h"
 #include "tests/support/TempFolder.h"
 
+namespace testing_support {
 namespace {
 
 // Runs the answer on the modal box as soon as the one about to be opened
@@ -97,8 +98,6 @@ std::string ChooseAndTakeWhatIsShown(ShownChooser& shown,
         {"Load Flight Plans File", "*.txt", "C:\\*.txt"});
 }
 
-}  // namespace
-
 class QtDialogsTest : public QObject {
     Q_OBJECT
 
@@ -142,7 +141,7 @@ class QtDialogsTest : public QObject {
     }
 
     void chosenPathIsSpelledAsTheFileSystemDoes() {
-        const testing_support::TempFolder folder;
+        const TempFolder folder;
         const QString path = QFile::decodeName(
             QByteArray::fromStdString(folder.Write("Trafic \u00e9t\u00e9.txt", "")));
         ShownChooser shown;
@@ -155,5 +154,8 @@ class QtDialogsTest : public QObject {
     }
 };
 
-QTEST_MAIN(QtDialogsTest)
+}  // namespace
+}  // namespace testing_support
+
+QTEST_MAIN(testing_support::QtDialogsTest)
 #include "QtDialogsTest.moc"

@@ -11,16 +11,13 @@
 #include "tests/support/PlanLines.h"
 #include "tests/support/ScriptedRandom.h"
 
+namespace testing_support {
 namespace {
 
 using flightplans::BlockList;
 using removal::NewPercentage;
 using removal::SetPercentAllAircraft;
 using removal::SetPercentByAircraft;
-using removal_tests::RecordingDisplay;
-using testing_support::Key;
-using testing_support::RemovalLine;
-using testing_support::ScriptedRandom;
 using Strings = std::vector<std::string>;
 
 TEST(NewPercentage, FixWritesTheAcceptedNumberInPlainDigits) {
@@ -231,3 +228,4 @@ TEST(SetPercentAllAircraft, LeavesALineWithoutItsOwnFieldAlone) {
 }
 
 }  // namespace
+}  // namespace testing_support

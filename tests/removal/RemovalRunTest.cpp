@@ -18,16 +18,12 @@
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/TempFolder.h"
 
+namespace testing_support {
 namespace {
 
 using removal::RemovalAction;
 using removal::RemovalRequest;
 using removal::RunRemoval;
-using removal_tests::RecordingDisplay;
-using testing_support::ReadBytes;
-using testing_support::RemovalLine;
-using testing_support::ScriptedRandom;
-using testing_support::TempFolder;
 using Strings = std::vector<std::string>;
 using ::testing::ThrowsMessage;
 
@@ -240,14 +236,13 @@ TEST_F(RemovalRun, AFailureBeforeTheRenamesLeavesBothFilesUntouched) {
 
 struct SaveFaultCase {
     const char* what;
-    testing_support::Fault fault;
+    Fault fault;
     bool plansSaved;
     bool removedSaved;
     bool noteOnRemovedLines;  // the error says where the removed lines also are
 };
 
 TEST_F(RemovalRun, NeverLosesTheRemovedLinesWhateverCallFails) {
-    using testing_support::Call;
     const std::vector<SaveFaultCase> cases = {
         {"writing the removed lines", {Call::Write, 1}, false, false, false},
         {"writing the plans", {Call::Write, 2}, false, false, false},
@@ -263,7 +258,7 @@ TEST_F(RemovalRun, NeverLosesTheRemovedLinesWhateverCallFails) {
         folder.Write("plans.rem", "older");
         std::string message;
         {
-            testing_support::FaultyFileSystem faulty({c.fault});
+            FaultyFileSystem faulty({c.fault});
             message = FailureOf(Request(RemovalAction::Remove, false, true));
         }
         ASSERT_FALSE(message.empty()) << "the run reported success";
@@ -278,10 +273,9 @@ TEST_F(RemovalRun, NeverLosesTheRemovedLinesWhateverCallFails) {
 }
 
 TEST_F(RemovalRun, AFailedRemovedFileSaysWhatIsKept) {
-    using testing_support::Call;
     struct Case {
         const char* what;
-        testing_support::Fault fault;
+        Fault fault;
         bool olderRemovedFile;
         std::string ending;
     };
@@ -304,7 +298,7 @@ TEST_F(RemovalRun, AFailedRemovedFileSaysWhatIsKept) {
         if (c.olderRemovedFile) folder.Write("plans.rem", "older");
         std::string message;
         {
-            testing_support::FaultyFileSystem faulty({c.fault});
+            FaultyFileSystem faulty({c.fault});
             message = FailureOf(Request(RemovalAction::Remove, false, true));
         }
         EXPECT_EQ(message, "Cannot save the removed flight plans file " + removedPath +
@@ -338,7 +332,7 @@ TEST_F(RemovalRun, AFileChangedByAnotherProgramDuringTheRunIsLeftAsThatProgramWr
             if (display.Values("Title").back() != flightplans::PreparingStatus) read = true;
             if (read && seconds == c.pause && !appendedOnce) {
                 appendedOnce = true;
-                EXPECT_TRUE(testing_support::AppendInChildProcess(plansPath, appended));
+                EXPECT_TRUE(AppendInChildProcess(plansPath, appended));
             }
         };
         const std::string message = FailureOf(Request(c.action, false, true));
@@ -445,7 +439,7 @@ TEST_F(RemovalRun, RefusesARequestThatFailsTheChecksBeforeReading) {
 }
 
 TEST_F(RemovalRun, NeverRemovesByAnEmptyRegion) {
-    testing_support::AgedFile plans(plansPath);
+    AgedFile plans(plansPath);
     plans.Write(Plans);
     region.clear();
     EXPECT_THAT([&] { Run(Request(RemovalAction::Remove, false, true)); },
@@ -459,3 +453,4 @@ TEST_F(RemovalRun, NeverRemovesByAnEmptyRegion) {
 }
 
 }  // namespace
+}  // namespace testing_support

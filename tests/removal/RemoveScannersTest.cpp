@@ -8,14 +8,12 @@
 #include "removal/RemovalScanners.h"
 #include "tests/support/PlanLines.h"
 
+namespace testing_support {
 namespace {
 
 using flightplans::BlockList;
 using removal::RemoveByAircraft;
 using removal::RemoveByRegion;
-using removal_tests::RecordingDisplay;
-using testing_support::Key;
-using testing_support::RemovalLine;
 using Strings = std::vector<std::string>;
 
 struct AircraftRun {
@@ -176,3 +174,4 @@ TEST(RemoveByRegion, CountsPastTheSixteenBitLimit) {
 }
 
 }  // namespace
+}  // namespace testing_support

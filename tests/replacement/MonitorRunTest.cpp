@@ -14,18 +14,7 @@
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TempFolder.h"
 
-using testing_support::AgedFile;
-using testing_support::Click;
-using testing_support::FakeTimeInstalled;
-using testing_support::FillColumn;
-using testing_support::InFirstPause;
-using testing_support::LoadedScreenNames;
-using testing_support::ProceedWith;
-using testing_support::ProgramUnderTest;
-using testing_support::RecordingDialogs;
-using testing_support::ReplacementLine;
-using testing_support::TempFolder;
-
+namespace testing_support {
 namespace {
 
 const QString Preparing = "   Preparing FlightPlan File";
@@ -82,8 +71,6 @@ class VisibilityLog final : public QObject {
         return false;
     }
 };
-
-}  // namespace
 
 class MonitorRunTest : public QObject {
     Q_OBJECT
@@ -295,5 +282,8 @@ class MonitorRunTest : public QObject {
     }
 };
 
-QTEST_MAIN(MonitorRunTest)
+}  // namespace
+}  // namespace testing_support
+
+QTEST_MAIN(testing_support::MonitorRunTest)
 #include "MonitorRunTest.moc"

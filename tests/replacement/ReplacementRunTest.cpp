@@ -16,15 +16,14 @@
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/TempFolder.h"
 
-namespace replacement {
+namespace testing_support {
 namespace {
 
+using replacement::ReplacementDisplay;
+using replacement::ReplacementRequest;
+using replacement::RunReplacement;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
-using testing_support::AgedFile;
-using testing_support::ReplacementLine;
-using testing_support::ScriptedRandom;
-using testing_support::TempFolder;
 using Events = std::vector<std::string>;
 
 // Keeps every call in order; a test may hook the pauses.
@@ -358,7 +357,7 @@ TEST_F(ReplacementRunTest, FileChangedByAnotherProgramDuringTheRunIsLeftAsThatPr
         display.onPause = [&] {
             if (display.events[display.events.size() - 2] == last && !appendedOnce) {
                 appendedOnce = true;
-                EXPECT_TRUE(testing_support::AppendInChildProcess(plans_.Path(), appended));
+                EXPECT_TRUE(AppendInChildProcess(plans_.Path(), appended));
             }
         };
         EXPECT_THAT([&] { Run(Request({"30"}, {"1102"}), display); },
@@ -423,4 +422,4 @@ TEST_F(ReplacementRunTest, RunningOutOfMemoryFailsWithThePath) {
 }
 
 }  // namespace
-}  // namespace replacement
+}  // namespace testing_support

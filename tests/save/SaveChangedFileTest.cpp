@@ -18,16 +18,13 @@
 #include "tests/support/ConcurrentWriter.h"
 #include "tests/support/TempFolder.h"
 
-namespace save_tests {
+namespace testing_support {
 namespace {
 
 using flightplans::BlockList;
 using flightplans::FileIdentity;
 using flightplans::PlanError;
 using ::testing::ThrowsMessage;
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
 
 const std::string Old = "AC#30,N1,20%,WEEK\r\nAC#31,N2,20%,WEEK\r\n";
 const BlockList Edited{"AC#1102,N1,20%,WEEK\r\n", "AC#31,N2,20%,WEEK\r\n"};
@@ -55,7 +52,7 @@ void PrintTo(const ChangeCase& change, std::ostream* out) { *out << change.name;
 const ChangeCase ChangeCases[] = {
     {"LineAppendedByAnotherProcess",
      [](const TempFolder&, const std::string& path) {
-         EXPECT_TRUE(testing_support::AppendInChildProcess(path, "AC#32,N3,20%,WEEK\r\n"));
+         EXPECT_TRUE(AppendInChildProcess(path, "AC#32,N3,20%,WEEK\r\n"));
          return Old + "AC#32,N3,20%,WEEK\r\n";
      }},
     {"SameSizeOneNanosecondLater",
@@ -181,4 +178,4 @@ TEST(SaveUnchangedFileTest, LinkTurnedToAnotherFileIsAChange) {
 }
 
 }  // namespace
-}  // namespace save_tests
+}  // namespace testing_support

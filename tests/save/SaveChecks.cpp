@@ -5,7 +5,7 @@
 
 #include "flightplans/PlanFileWriter.h"
 
-namespace save_tests {
+namespace testing_support {
 
 namespace fs = std::filesystem;
 
@@ -36,4 +36,4 @@ std::vector<std::string> StrayTemporaries(const fs::path& folder) {
     return strays;
 }
 
-}  // namespace save_tests
+}  // namespace testing_support

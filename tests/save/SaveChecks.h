@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace save_tests {
+namespace testing_support {
 
 // Saves the lines as a removal run saves its removed flight plans file.
 void SaveRemovedLines(const std::string& path, const std::string& lines);
@@ -18,4 +18,4 @@ std::string ModeName(mode_t mode);
 // Temporary files a save left in the folder.
 std::vector<std::string> StrayTemporaries(const std::filesystem::path& folder);
 
-}  // namespace save_tests
+}  // namespace testing_support

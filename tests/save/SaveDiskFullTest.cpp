@@ -18,15 +18,12 @@
 #include "tests/save/UnprivilegedChild.h"
 #include "tests/support/TempFolder.h"
 
-namespace save_tests {
+namespace testing_support {
 namespace {
 
 using flightplans::PlanError;
 using flightplans::WritePlanFile;
 using ::testing::ThrowsMessage;
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
 
 constexpr std::size_t KiB = 1024;
 
@@ -112,4 +109,4 @@ TEST_F(DiskFullTest, SaveThatDoesNotFitKeepsTheOldContent) {
 }
 
 }  // namespace
-}  // namespace save_tests
+}  // namespace testing_support

@@ -12,20 +12,13 @@
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TempFolder.h"
 
-namespace save_tests {
+namespace testing_support {
 namespace {
 
 using flightplans::BlockList;
 using flightplans::PlanError;
 using ::testing::ThrowsMessage;
 using ::testing::Truly;
-using testing_support::Call;
-using testing_support::Effect;
-using testing_support::Fault;
-using testing_support::FaultyFileSystem;
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
 
 // Enough pieces for three batches of writes, some of them empty.
 BlockList ManyPieces() {
@@ -201,4 +194,4 @@ TEST(SaveFaultTest, SecondStagingFailingDiscardsTheFirst) {
 }
 
 }  // namespace
-}  // namespace save_tests
+}  // namespace testing_support

@@ -12,15 +12,12 @@
 #include "tests/save/UnprivilegedChild.h"
 #include "tests/support/TempFolder.h"
 
-namespace save_tests {
+namespace testing_support {
 namespace {
 
 using flightplans::PlanError;
 using flightplans::WritePlanFile;
 using ::testing::ThrowsMessage;
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
 
 std::string KeptMessage(const std::string& path, const std::string& reason) {
     return "Cannot save the flight plans file " + path + ": " + reason +
@@ -91,4 +88,4 @@ TEST(UnwritableFolderTest, FolderThatTakesNoNewFileKeepsTheOldOne) {
 }
 
 }  // namespace
-}  // namespace save_tests
+}  // namespace testing_support

@@ -9,15 +9,12 @@
 #include "tests/save/SaveChecks.h"
 #include "tests/support/TempFolder.h"
 
-namespace save_tests {
+namespace testing_support {
 namespace {
 
 using flightplans::BlockList;
 using flightplans::CutIntoBlocks;
 using flightplans::WritePlanFile;
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
 
 std::string WithZeroBytes() {
     std::string text = "AC#1,\xE9\xFF\x80,5%\r\n";
@@ -134,4 +131,4 @@ TEST(SaveThroughLinkTest, TheFileALinkNamesTakesTheNewContentAndTheLinkStays) {
 }
 
 }  // namespace
-}  // namespace save_tests
+}  // namespace testing_support

@@ -17,16 +17,13 @@
 #include "tests/save/SaveChecks.h"
 #include "tests/support/TempFolder.h"
 
-namespace save_tests {
+namespace testing_support {
 namespace {
 
 namespace fs = std::filesystem;
 using flightplans::PlanError;
 using flightplans::SaveTarget;
 using ::testing::ThrowsMessage;
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
 
 enum class Node { NamedPipe, Folder, Socket, CharacterDevice };
 
@@ -181,4 +178,4 @@ INSTANTIATE_TEST_SUITE_P(EachLinkTarget, RemovedFileLinkTest, ::testing::ValuesI
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace save_tests
+}  // namespace testing_support
