@@ -3,7 +3,7 @@
 # with --list, only names them.
 set -euo pipefail
 packages=(cmake make g++ clang libclang-rt-14-dev clang-format git qt6-base-dev libgl-dev
-          libgtest-dev fonts-liberation)
+          libgtest-dev libgmock-dev fonts-liberation)
 if [ "${1:-}" = "--list" ]; then
   echo "${packages[@]}"
   exit 0

@@ -6,6 +6,7 @@
 
 #include "app/EntryChecks.h"
 
+namespace testing_support {
 namespace {
 
 using entries::EntryCounts;
@@ -202,3 +203,4 @@ TEST(EntryChecks, RefuseInTheirOrderOrCount) {
 }
 
 }  // namespace
+}  // namespace testing_support

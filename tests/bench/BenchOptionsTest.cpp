@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -8,8 +9,14 @@
 #include "bench/BenchOptions.h"
 #include "bench/ScreenEntries.h"
 
-namespace bench {
+namespace testing_support {
 namespace {
+
+using bench::AircraftKeys;
+using bench::BenchOptions;
+using bench::CommandSpec;
+using bench::UpperCased;
+using ::testing::ThrowsMessage;
 
 const CommandSpec Percent{{{"file", "F", "", true},
                            {"region", "R", ""},
@@ -30,26 +37,23 @@ class RefusedOptionsTest : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedOptionsTest, NamesWhatIsWrong) {
     const RefusedCase& c = GetParam();
-    try {
-        BenchOptions::Parse(c.arguments, Percent);
-        FAIL() << "accepted";
-    } catch (const std::invalid_argument& error) {
-        EXPECT_EQ(std::string(error.what()), c.message);
-    }
+    EXPECT_THAT([&] { BenchOptions::Parse(c.arguments, Percent); },
+                ThrowsMessage<std::invalid_argument>(c.message));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedOptionsTest,
     ::testing::Values(
-        RefusedCase{"both of a choice",
+        RefusedCase{"BothOfAChoice",
                     {"--file", "f", "--fix", "3", "--around", "50"},
                     "--fix and --around exclude each other"},
-        RefusedCase{"none of a needed choice", {"--file", "f"}, "one of --fix, --around is needed"},
+        RefusedCase{"NoneOfANeededChoice", {"--file", "f"}, "one of --fix, --around is needed"},
         RefusedCase{
-            "unknown", {"--file", "f", "--fix", "3", "--aci", "30"}, "unknown option --aci"},
-        RefusedCase{"not an option", {"--file", "f", "3"}, "unknown option 3"},
-        RefusedCase{"value left out at the end", {"--fix", "3", "--file"}, "--file needs a value"},
-        RefusedCase{"required left out", {"--fix", "3"}, "missing --file"}));
+            "Unknown", {"--file", "f", "--fix", "3", "--aci", "30"}, "unknown option --aci"},
+        RefusedCase{"NotAnOption", {"--file", "f", "3"}, "unknown option 3"},
+        RefusedCase{"ValueLeftOutAtTheEnd", {"--fix", "3", "--file"}, "--file needs a value"},
+        RefusedCase{"RequiredLeftOut", {"--fix", "3"}, "missing --file"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BenchOptionsTest, TakesTheNextArgumentAsTheValueOfAnOptionThatHasOne) {
     const BenchOptions options =
@@ -68,4 +72,4 @@ TEST(ScreenEntriesTest, UpperCasesTheEntriesAsTheScreensDo) {
 }
 
 }  // namespace
-}  // namespace bench
+}  // namespace testing_support

@@ -6,8 +6,12 @@
 
 #include "flightplans/BlockList.h"
 
-namespace flightplans {
+namespace testing_support {
 namespace {
+
+using flightplans::BlockList;
+using flightplans::BlockSize;
+using flightplans::CutIntoBlocks;
 
 // Lines of the given length, each ending with CR LF.
 std::string WholeLines(std::size_t count, std::size_t lineLength) {
@@ -60,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, CuttingTest,
     ::testing::Values(
         CutCase{"Empty", "", {0}},
-        CutCase{"WorkedExample", WholeLines(250, 100), {10100, 10100, 4800}},
+        CutCase{"CrLfLinesOneHundredAndOnePerBlock", WholeLines(250, 100), {10100, 10100, 4800}},
         CutCase{"ExactlyOneBlock", WholeLines(100, 100), {10000}},
         CutCase{"TenThousandAndOneWithCrAtTenThousand", WithCrAt(10001, 10000), {10001, 0}},
         CutCase{"TenThousandAndOneEndingWithItsCr", WithCrAt(10001, 10001), {10001, 0}},
@@ -72,4 +76,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace flightplans
+}  // namespace testing_support

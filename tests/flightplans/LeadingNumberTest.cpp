@@ -6,10 +6,14 @@
 
 #include "flightplans/LeadingNumber.h"
 
-namespace flightplans {
+namespace testing_support {
 namespace {
 
+using flightplans::BeginsWithNumber;
+using flightplans::LeadingNumber;
+
 struct NumberCase {
+    const char* name;
     std::string text;
     double value;
     bool beginsWithNumber;
@@ -28,14 +32,21 @@ TEST_P(LeadingNumberTest, ReadsTheNumberTheTextBeginsWith) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, LeadingNumberTest,
     ::testing::Values(
-        NumberCase{"30", 30, true}, NumberCase{" 30", 30, true}, NumberCase{"3 0", 30, true},
-        NumberCase{"1 102 ", 1102, true}, NumberCase{"-5", -5, true}, NumberCase{"- 5", -5, true},
-        NumberCase{"+7", 7, true}, NumberCase{"50.5", 50.5, true}, NumberCase{".5", 0.5, true},
-        NumberCase{"1.2.3", 1.2, true}, NumberCase{"35abc", 35, true}, NumberCase{"30A", 30, true},
-        NumberCase{"12-3", 12, true}, NumberCase{"1e3", 1, true}, NumberCase{"9999", 9999, true},
-        NumberCase{"010", 10, true}, NumberCase{"", 0, false}, NumberCase{"   ", 0, false},
-        NumberCase{"abc", 0, false}, NumberCase{"-", 0, false}, NumberCase{".", 0, false},
-        NumberCase{"--5", 0, false}, NumberCase{"x30", 0, false}, NumberCase{"-0", 0, true}));
+        NumberCase{"PlainNumber", "30", 30, true}, NumberCase{"LeadingBlank", " 30", 30, true},
+        NumberCase{"BlankBetweenDigits", "3 0", 30, true},
+        NumberCase{"BlanksBetweenAndAfter", "1 102 ", 1102, true},
+        NumberCase{"MinusSign", "-5", -5, true}, NumberCase{"BlankAfterTheMinus", "- 5", -5, true},
+        NumberCase{"PlusSign", "+7", 7, true}, NumberCase{"Fraction", "50.5", 50.5, true},
+        NumberCase{"FractionAlone", ".5", 0.5, true},
+        NumberCase{"SecondPointEndsIt", "1.2.3", 1.2, true},
+        NumberCase{"LettersEndIt", "35abc", 35, true}, NumberCase{"CapitalEndsIt", "30A", 30, true},
+        NumberCase{"MinusInsideEndsIt", "12-3", 12, true}, NumberCase{"NoExponent", "1e3", 1, true},
+        NumberCase{"FourDigits", "9999", 9999, true}, NumberCase{"LeadingZero", "010", 10, true},
+        NumberCase{"Empty", "", 0, false}, NumberCase{"BlanksOnly", "   ", 0, false},
+        NumberCase{"LettersOnly", "abc", 0, false}, NumberCase{"MinusAlone", "-", 0, false},
+        NumberCase{"PointAlone", ".", 0, false}, NumberCase{"TwoMinuses", "--5", 0, false},
+        NumberCase{"LetterFirst", "x30", 0, false}, NumberCase{"MinusZero", "-0", 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LeadingNumberTest, NumbersBeyondDoublePrecisionAreInfiniteOrZero) {
     const std::string huge(309, '9');
@@ -45,4 +56,4 @@ TEST(LeadingNumberTest, NumbersBeyondDoublePrecisionAreInfiniteOrZero) {
 }
 
 }  // namespace
-}  // namespace flightplans
+}  // namespace testing_support

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -6,8 +7,15 @@
 #include "flightplans/LineEndCheck.h"
 #include "flightplans/PlanError.h"
 
-namespace flightplans {
+namespace testing_support {
 namespace {
+
+using flightplans::BlockList;
+using flightplans::BlockSize;
+using flightplans::CutIntoBlocks;
+using flightplans::PlanError;
+using flightplans::RequireCrLfLineEnds;
+using ::testing::ThrowsMessage;
 
 std::string Lines(int count) {
     std::string text;
@@ -44,13 +52,9 @@ TEST_P(LineEndCheckTest, RefusesLfAloneAndCrAloneThroughout) {
         EXPECT_NO_THROW(RequireCrLfLineEnds(blocks, "/f/plans.txt"));
         return;
     }
-    try {
-        RequireCrLfLineEnds(blocks, "/f/plans.txt");
-        FAIL() << "not refused";
-    } catch (const PlanError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Cannot use the flight plans file /f/plans.txt: " + c.refusal);
-    }
+    EXPECT_THAT(
+        [&] { RequireCrLfLineEnds(blocks, "/f/plans.txt"); },
+        ThrowsMessage<PlanError>("Cannot use the flight plans file /f/plans.txt: " + c.refusal));
 }
 
 const std::string CrAloneThroughout = "the lines of the file do not end with CR LF";
@@ -90,4 +94,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace flightplans
+}  // namespace testing_support

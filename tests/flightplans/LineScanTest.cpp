@@ -7,23 +7,20 @@
 #include <vector>
 
 #include "flightplans/LineScan.h"
+#include "tests/support/PlanLines.h"
 
-namespace flightplans {
+namespace testing_support {
 namespace {
 
-// A well-formed flight plan line: its first airport in field 11, each
-// further one 6 fields on.
-std::string Line(const std::string& aircraft, std::initializer_list<const char*> airports,
-                 const char* end = "\r\n") {
-    std::string line = "AC#" + aircraft + ",N123,50%,WEEK,IFR";
-    int leg = 0;
-    for (const char* airport : airports) {
-        line += ",0" + std::to_string(leg) + ":00:00,0" + std::to_string(leg) + ":30:00,300,F," +
-                std::to_string(100 + leg) + "," + airport;
-        ++leg;
-    }
-    return line + end;
-}
+using flightplans::CommaStep;
+using flightplans::CommaSteps;
+using flightplans::FindKey;
+using flightplans::LineExtent;
+using flightplans::LineMatches;
+using flightplans::LocateLine;
+using flightplans::NotFound;
+using flightplans::RegionPasses;
+using flightplans::ScanBlock;
 
 TEST(CommaStepTest, StepsPastTheNextCommaOrBackToTheBlockStart) {
     const std::string block = "a,b,c";
@@ -118,8 +115,9 @@ TEST_P(BlockScanTest, ActsOnEveryOccurrenceWhoseLinePassesTheRegion) {
     EXPECT_EQ(block, c.block);
 }
 
-const std::string TwoLines = Line("30", {"EGLL", "LPPT"}) + Line("30", {"LPFR", "KJFK"});
-const std::size_t Second = Line("30", {"EGLL", "LPPT"}).size();
+const std::string TwoLines =
+    ScanLine("AC#30", {"EGLL", "LPPT"}) + ScanLine("AC#30", {"LPFR", "KJFK"});
+const std::size_t Second = ScanLine("AC#30", {"EGLL", "LPPT"}).size();
 const std::string EightCommas = "AC#30,a,b,c,d,e,f,g,h\r\n";
 const std::string AfterShort = "AC#99,N1,LPPT,x,y,z,w,v,KJFK,u,EGLL\r\n";
 
@@ -128,23 +126,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WalkCase{"CompleteFindsTheSecondAirport", TwoLines, "AC#30,", "LP", true, {0, Second}},
         WalkCase{"PartialTestsOnlyTheFirst", TwoLines, "AC#30,", "LP", false, {Second}},
-        WalkCase{
-            "LpOutsideTheAirportFields", Line("30", {"EGLL"}) + "LPPT", "AC#30,", "LP", true, {}},
+        WalkCase{"LpOutsideTheAirportFields",
+                 ScanLine("AC#30", {"EGLL"}) + "LPPT",
+                 "AC#30,",
+                 "LP",
+                 true,
+                 {}},
         WalkCase{"FieldTwelveIsNoAirport",
                  "AC#30,N1,50%,W,IFR,0,0,300,F,100,EGLL,LP00,0,300,F,101,KJFK\r\n",
                  "AC#30,",
                  "LP",
                  true,
                  {}},
-        WalkCase{"LowerCaseAirportFails", Line("30", {"lppt"}), "AC#30,", "LP", true, {}},
-        WalkCase{"LowerCaseKeyIsFound",
-                 "ac#30," + Line("30", {"LPPT"}).substr(6),
-                 "AC#30,",
-                 "LP",
-                 false,
-                 {0}},
+        WalkCase{"LowerCaseAirportFails", ScanLine("AC#30", {"lppt"}), "AC#30,", "LP", true, {}},
+        WalkCase{"LowerCaseKeyIsFound", ScanLine("ac#30", {"LPPT"}), "AC#30,", "LP", false, {0}},
         WalkCase{"EmptyRegionPassesTheFirstField", TwoLines, "AC#30,", "", false, {0, Second}},
-        WalkCase{"LongerNumberIsNoOccurrence", Line("123", {"LPPT"}), "AC#12,", "", true, {}},
+        WalkCase{
+            "LongerNumberIsNoOccurrence", ScanLine("AC#123", {"LPPT"}), "AC#12,", "", true, {}},
         // Each occurrence counts its own commas: the first reaches LPPT, the second LPPR.
         WalkCase{"KeyTwiceInOneLine",
                  "AC#30,AC#30,a,b,c,d,e,f,g,h,LPPT,LPPR\r\n",
@@ -158,14 +156,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "LP",
                  true,
                  {0}},
-        WalkCase{
-            "LastLineWithoutCrLf", Line("30", {"EGLL", "LPPT"}, ""), "AC#30,", "LP", true, {0}},
-        WalkCase{"LastLineWithoutCrLfAfterOthers",
-                 Line("31", {"KJFK"}) + Line("30", {"EGLL", "LPPT"}, ""),
+        WalkCase{"LastLineWithoutCrLf",
+                 ScanLine("AC#30", {"EGLL", "LPPT"}, {.end = ""}),
                  "AC#30,",
                  "LP",
                  true,
-                 {Line("31", {"KJFK"}).size()}},
+                 {0}},
+        WalkCase{"LastLineWithoutCrLfAfterOthers",
+                 ScanLine("AC#31", {"KJFK"}) + ScanLine("AC#30", {"EGLL", "LPPT"}, {.end = ""}),
+                 "AC#30,",
+                 "LP",
+                 true,
+                 {ScanLine("AC#31", {"KJFK"}).size()}},
         // Ten comma steps end on field 3 of the next line; fields 3, 9, 15 are tested.
         WalkCase{"ShortLineRunsIntoTheNext", EightCommas + AfterShort, "AC#30,", "LP", true, {0}},
         WalkCase{
@@ -188,21 +190,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LocateLineTest, EndsOnePastTheCrOrAtTheBlocksLastCharacter) {
-    const std::string line = Line("30", {"LPPT"});
+    const std::string line = ScanLine("AC#30", {"LPPT"});
     const LineExtent wellFormed = LocateLine(line, 0);
     EXPECT_EQ(line.substr(wellFormed.firstField, 4), "LPPT");
     EXPECT_EQ(wellFormed.lineEnd, line.size() - 1);  // the LF
     EXPECT_FALSE(wellFormed.reachesBlockEnd);
 
-    const std::string noCrLf = Line("30", {"LPPT"}, "");
+    const std::string noCrLf = ScanLine("AC#30", {"LPPT"}, {.end = ""});
     const LineExtent last = LocateLine(noCrLf, 0);
     EXPECT_EQ(last.lineEnd, noCrLf.size() - 1);
     EXPECT_TRUE(last.reachesBlockEnd);
 
     // Too few commas after the line start: the steps begin again at the block's start and the
     // CR found lies before the line start.
-    const std::string block = Line("31", {"EGLL"}) + "AC#30,x,y";
-    const LineExtent wrapped = LocateLine(block, Line("31", {"EGLL"}).size());
+    const std::string block = ScanLine("AC#31", {"EGLL"}) + "AC#30,x,y";
+    const LineExtent wrapped = LocateLine(block, ScanLine("AC#31", {"EGLL"}).size());
     EXPECT_TRUE(wrapped.reachesBlockEnd);
     EXPECT_EQ(wrapped.lineEnd, block.size() - 1);
 }
@@ -220,4 +222,4 @@ TEST(WalkTest, CompleteScopeWalksFromAnEarlierPositionAfterWrapping) {
 }
 
 }  // namespace
-}  // namespace flightplans
+}  // namespace testing_support

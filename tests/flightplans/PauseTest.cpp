@@ -5,11 +5,10 @@
 #include "flightplans/Pause.h"
 #include "tests/support/FakeTime.h"
 
-namespace flightplans {
+namespace testing_support {
 namespace {
 
-using testing_support::FakeClock;
-using testing_support::FakePump;
+using flightplans::Pause;
 
 // A pump whose events take the given time each, like a real queue that
 // wakes early.
@@ -110,4 +109,4 @@ TEST(PauseTest, ClockAlreadyPastTheTargetAtTheSecondReading) {
 }
 
 }  // namespace
-}  // namespace flightplans
+}  // namespace testing_support

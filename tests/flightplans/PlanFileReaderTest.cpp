@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -21,12 +22,23 @@
 #include "flightplans/PlanFileWriter.h"
 #include "tests/support/TempFolder.h"
 
-namespace flightplans {
+namespace testing_support {
 namespace {
+
+using flightplans::BlockList;
+using flightplans::BlockSize;
+using flightplans::CutIntoBlocks;
+using flightplans::FileIdentity;
+using flightplans::MaxPlanFileBytes;
+using flightplans::PlanError;
+using flightplans::ReadPlanFile;
+using flightplans::ReadPlanText;
+using flightplans::WritePlanFile;
+using ::testing::ThrowsMessage;
 
 class PlanFileReaderTest : public ::testing::Test {
   protected:
-    testing_support::TempFolder folder_;
+    TempFolder folder_;
 };
 
 // The bytes that this thread's read calls brought while work ran, as the
@@ -64,7 +76,7 @@ TEST_F(PlanFileReaderTest, ReadsBytesAsTheyStandAndWritesThemBack) {
     const BlockList blocks = ReadPlanFile(path);
     EXPECT_EQ(blocks.size(), 2u);
     WritePlanFile(blocks, path);
-    EXPECT_EQ(testing_support::ReadBytes(path), bytes);
+    EXPECT_EQ(ReadBytes(path), bytes);
 }
 
 TEST_F(PlanFileReaderTest, ReadingCutsAsTheTextIsCutWhateverTheReadsBring) {
@@ -152,13 +164,9 @@ TEST_F(PlanFileReaderTest, EmptyFileIsOneEmptyBlock) {
 
 TEST_F(PlanFileReaderTest, MissingFileFailsWithThePathAndTheSystemsWords) {
     const std::string path = folder_.Path("gone.txt");
-    try {
-        ReadPlanFile(path);
-        FAIL() << "no error";
-    } catch (const PlanError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Cannot read the flight plans file " + path + ": No such file or directory");
-    }
+    EXPECT_THAT([&] { ReadPlanFile(path); },
+                ThrowsMessage<PlanError>("Cannot read the flight plans file " + path +
+                                         ": No such file or directory"));
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
@@ -167,13 +175,9 @@ TEST_F(PlanFileReaderTest, TooLongFileFailsBeforeAnyByteIsRead) {
     const std::string path = folder_.Write("huge.txt", "");
     std::filesystem::resize_file(path, MaxPlanFileBytes);
     const auto bytesRead = BytesReadDuring([&] {
-        try {
-            ReadPlanFile(path);
-            ADD_FAILURE() << "no error";
-        } catch (const PlanError& error) {
-            EXPECT_EQ(std::string(error.what()), "Cannot read the flight plans file " + path +
-                                                     ": it has 327,670,000 bytes or more");
-        }
+        EXPECT_THAT([&] { ReadPlanFile(path); },
+                    ThrowsMessage<PlanError>("Cannot read the flight plans file " + path +
+                                             ": it has 327,670,000 bytes or more"));
     });
     if (bytesRead) {
         EXPECT_EQ(*bytesRead, 0);
@@ -303,4 +307,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace flightplans
+}  // namespace testing_support

@@ -5,8 +5,10 @@
 
 #include "flightplans/TextBuffer.h"
 
-namespace flightplans {
+namespace testing_support {
 namespace {
+
+using flightplans::TextBuffer;
 
 TEST(TextBufferTest, ReleaseGivesBackOnlyWholeHugePagesAndKeepsTheRest) {
     const std::size_t hugePage = std::size_t{2} << 20;
@@ -33,4 +35,4 @@ TEST(TextBufferTest, EmptyBufferHoldsNothing) {
 }
 
 }  // namespace
-}  // namespace flightplans
+}  // namespace testing_support

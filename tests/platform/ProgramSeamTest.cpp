@@ -3,10 +3,12 @@
 #include "platform/Clock.h"
 #include "tests/support/FakeTime.h"
 
-namespace platform {
+namespace testing_support {
 namespace {
 
-using testing_support::FakeClock;
+using platform::Clock;
+using platform::Installed;
+using platform::ProgramClock;
 
 // A test fixture may install one object for the whole test and a case
 // another inside it: the inner one's end must give the outer one back.
@@ -25,4 +27,4 @@ TEST(ProgramSeamTest, AGuardGivesBackTheObjectInstalledBeforeIt) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace testing_support

@@ -8,13 +8,14 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "platform/QtDialogs.h"
+#include "tests/support/TempFolder.h"
 
+namespace testing_support {
 namespace {
 
 // Runs the answer on the modal box as soon as the one about to be opened
@@ -97,8 +98,6 @@ std::string ChooseAndTakeWhatIsShown(ShownChooser& shown,
         {"Load Flight Plans File", "*.txt", "C:\\*.txt"});
 }
 
-}  // namespace
-
 class QtDialogsTest : public QObject {
     Q_OBJECT
 
@@ -142,11 +141,9 @@ class QtDialogsTest : public QObject {
     }
 
     void chosenPathIsSpelledAsTheFileSystemDoes() {
-        const QTemporaryDir folder;
-        const QString path = folder.filePath(QString::fromUtf8("Trafic \u00e9t\u00e9.txt"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
+        const TempFolder folder;
+        const QString path = QFile::decodeName(
+            QByteArray::fromStdString(folder.Write("Trafic \u00e9t\u00e9.txt", "")));
         ShownChooser shown;
         const std::string chosen = ChooseAndTakeWhatIsShown(shown, [&path](QFileDialog* dialog) {
             dialog->selectFile(path);
@@ -157,5 +154,8 @@ class QtDialogsTest : public QObject {
     }
 };
 
-QTEST_MAIN(QtDialogsTest)
+}  // namespace
+}  // namespace testing_support
+
+QTEST_MAIN(testing_support::QtDialogsTest)
 #include "QtDialogsTest.moc"

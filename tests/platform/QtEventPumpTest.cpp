@@ -8,8 +8,10 @@
 
 #include "platform/QtEventPump.h"
 
-namespace platform {
+namespace testing_support {
 namespace {
+
+using platform::QtEventPump;
 
 double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
@@ -54,7 +56,7 @@ TEST(QtEventPumpTest, WaitsWithoutKeepingTheProcessorBusy) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace testing_support
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);

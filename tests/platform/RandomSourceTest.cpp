@@ -5,10 +5,13 @@
 #include "platform/RandomSource.h"
 #include "tests/support/FakeTime.h"
 
-namespace platform {
+namespace testing_support {
 namespace {
 
-using testing_support::FakeClock;
+using platform::ClockSeededRandom;
+using platform::Installed;
+using platform::ProgramRandom;
+using platform::RandomSource;
 
 std::vector<float> Draws(RandomSource& source, int count) {
     std::vector<float> draws;
@@ -63,4 +66,4 @@ TEST(RandomSourceTest, TheProgramSourceCanBeReplacedAndRestored) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace testing_support

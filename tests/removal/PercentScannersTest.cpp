@@ -3,24 +3,21 @@
 #include <string>
 #include <vector>
 
-#include "PlanLines.h"
 #include "RecordingDisplay.h"
 #include "flightplans/BlockList.h"
 #include "removal/NewPercentage.h"
 #include "removal/PercentField.h"
 #include "removal/RemovalScanners.h"
+#include "tests/support/PlanLines.h"
 #include "tests/support/ScriptedRandom.h"
 
+namespace testing_support {
 namespace {
 
 using flightplans::BlockList;
 using removal::NewPercentage;
 using removal::SetPercentAllAircraft;
 using removal::SetPercentByAircraft;
-using removal_tests::Key;
-using removal_tests::PlanLine;
-using removal_tests::RecordingDisplay;
-using testing_support::ScriptedRandom;
 using Strings = std::vector<std::string>;
 
 TEST(NewPercentage, FixWritesTheAcceptedNumberInPlainDigits) {
@@ -89,15 +86,15 @@ void AllAircraft(PercentRun& run, NewPercentage percentage) {
 TEST(SetPercentByAircraft, FixesTheFieldOfMatchingLinesAndCountsThem) {
     PercentRun run;
     run.region = "LP";
-    const std::string matching = PlanLine("30", "20", {"KJFK", "LPPT"});
-    const std::string outside = PlanLine("30", "20", {"KJFK"});
-    const std::string lowerAirport = PlanLine("30", "20", {"lppt"});
-    const std::string lowerKey = "ac#30" + PlanLine("30", "", {"LPPT"}).substr(5);
+    const std::string matching = RemovalLine("AC#30", {"KJFK", "LPPT"});
+    const std::string outside = RemovalLine("AC#30", {"KJFK"});
+    const std::string lowerAirport = RemovalLine("AC#30", {"lppt"});
+    const std::string lowerKey = RemovalLine("ac#30", {"LPPT"}, {.percent = ""});
     run.blocks = {matching + outside + lowerAirport + lowerKey};
     ByAircraft(run, {"30"}, NewPercentage::Fixed("35"));
     EXPECT_EQ(run.blocks,
-              BlockList{PlanLine("30", "35", {"KJFK", "LPPT"}) + outside + lowerAirport + "ac#30" +
-                        PlanLine("30", "35", {"LPPT"}).substr(5)});
+              BlockList{RemovalLine("AC#30", {"KJFK", "LPPT"}, {.percent = "35"}) + outside +
+                        lowerAirport + RemovalLine("ac#30", {"LPPT"}, {.percent = "35"})});
     EXPECT_EQ(run.count, 2);
     EXPECT_EQ(run.region, "LP");
     EXPECT_EQ(run.display.log,
@@ -109,47 +106,48 @@ TEST(SetPercentByAircraft, DrawsForEachChangedLineOnly) {
     PercentRun run;
     run.region = "LP";
     run.random.draws = {0.5f, 0.8f, 0.5f, 0.25f};
-    run.blocks = {PlanLine("30", "20", {"LPPT"}) + PlanLine("30", "20", {"KJFK"}) +
-                  PlanLine("30", "20", {"LPFR"})};
+    run.blocks = {RemovalLine("AC#30", {"LPPT"}) + RemovalLine("AC#30", {"KJFK"}) +
+                  RemovalLine("AC#30", {"LPFR"})};
     ByAircraft(run, {"30"}, NewPercentage::Around("50", run.random));
-    EXPECT_EQ(run.blocks,
-              BlockList{PlanLine("30", "59", {"LPPT"}) + PlanLine("30", "20", {"KJFK"}) +
-                        PlanLine("30", "42", {"LPFR"})});
+    EXPECT_EQ(run.blocks, BlockList{RemovalLine("AC#30", {"LPPT"}, {.percent = "59"}) +
+                                    RemovalLine("AC#30", {"KJFK"}) +
+                                    RemovalLine("AC#30", {"LPFR"}, {.percent = "42"})});
     EXPECT_EQ(run.random.reseeds, 2);
 }
 
 TEST(SetPercentByAircraft, AnAircraftListedTwiceChangesItsLinesTwice) {
     PercentRun run;
     run.random.draws = {0.5f, 0.8f, 0.5f, 0.25f};
-    run.blocks = {PlanLine("30", "20", {"KJFK"})};
+    run.blocks = {RemovalLine("AC#30", {"KJFK"})};
     ByAircraft(run, {"30", "30"}, NewPercentage::Around("50", run.random));
     EXPECT_EQ(run.count, 2);
-    EXPECT_EQ(run.blocks, BlockList{PlanLine("30", "42", {"KJFK"})});
+    EXPECT_EQ(run.blocks, BlockList{RemovalLine("AC#30", {"KJFK"}, {.percent = "42"})});
 }
 
 TEST(SetPercentByAircraft, AnEmptyRegionChangesEveryLineOfTheAircraft) {
     PercentRun run;
-    run.blocks = {PlanLine("30", "20", {"KJFK"}) + PlanLine("31", "20", {"KJFK"})};
+    run.blocks = {RemovalLine("AC#30", {"KJFK"}) + RemovalLine("AC#31", {"KJFK"})};
     ByAircraft(run, {"30"}, NewPercentage::Fixed("0"));
-    EXPECT_EQ(run.blocks,
-              BlockList{PlanLine("30", "0", {"KJFK"}) + PlanLine("31", "20", {"KJFK"})});
+    EXPECT_EQ(run.blocks, BlockList{RemovalLine("AC#30", {"KJFK"}, {.percent = "0"}) +
+                                    RemovalLine("AC#31", {"KJFK"})});
 }
 
 TEST(SetPercentByAircraft, ChangesALastLineWithoutLineEnd) {
     PercentRun run;
     run.region = "LP";
-    run.blocks = {PlanLine("31", "20", {"KJFK"}) + PlanLine("30", "20", {"LPPT"}, ""),
-                  PlanLine("30", "20", {"LPPT"}, "")};
+    run.blocks = {RemovalLine("AC#31", {"KJFK"}) + RemovalLine("AC#30", {"LPPT"}, {.end = ""}),
+                  RemovalLine("AC#30", {"LPPT"}, {.end = ""})};
     ByAircraft(run, {"30"}, NewPercentage::Fixed("35"));
     EXPECT_EQ(run.blocks,
-              (BlockList{PlanLine("31", "20", {"KJFK"}) + PlanLine("30", "35", {"LPPT"}, ""),
-                         PlanLine("30", "35", {"LPPT"}, "")}));
+              (BlockList{RemovalLine("AC#31", {"KJFK"}) +
+                             RemovalLine("AC#30", {"LPPT"}, {.percent = "35", .end = ""}),
+                         RemovalLine("AC#30", {"LPPT"}, {.percent = "35", .end = ""})}));
 }
 
 TEST(SetPercentByAircraft, LeavesALineWithoutItsOwnFieldUncountedAndUndrawn) {
     PercentRun run;
     const std::string noPercent = "AC#30,N30,20,WEEK,12,F,00:10,01:00,240,IFR,KJFK\r\n";
-    const std::string next = PlanLine("40", "50", {"LPPT"});
+    const std::string next = RemovalLine("AC#40", {"LPPT"}, {.percent = "50"});
     run.blocks = {noPercent + next};
     ByAircraft(run, {"30"}, NewPercentage::Around("50", run.random));
     EXPECT_EQ(run.blocks, BlockList{noPercent + next});
@@ -167,7 +165,7 @@ TEST(SetPercentByAircraft, ProgressRisesOnceOverAllAircraft) {
 TEST(SetPercentByAircraft, CountsPastTheSixteenBitLimit) {
     PercentRun run;
     std::string text;
-    for (int i = 0; i < 33000; ++i) text += PlanLine("30", "20", {"KJFK"});
+    for (int i = 0; i < 33000; ++i) text += RemovalLine("AC#30", {"KJFK"});
     run.blocks = flightplans::CutIntoBlocks(text);
     ByAircraft(run, {"30"}, NewPercentage::Fixed("7"));
     EXPECT_EQ(run.count, 33000);
@@ -177,12 +175,13 @@ TEST(SetPercentByAircraft, CountsPastTheSixteenBitLimit) {
 TEST(SetPercentAllAircraft, ChangesEveryLineInTheRegionAndShowsNoCount) {
     PercentRun run;
     run.region = "LP";
-    run.blocks = {PlanLine("30", "20", {"KJFK", "LPPT"}) + PlanLine("31", "20", {"KJFK"}),
-                  PlanLine("45", "", {"LPFR"}) + PlanLine("46", "20", {"lppt"})};
+    run.blocks = {RemovalLine("AC#30", {"KJFK", "LPPT"}) + RemovalLine("AC#31", {"KJFK"}),
+                  RemovalLine("AC#45", {"LPFR"}, {.percent = ""}) + RemovalLine("AC#46", {"lppt"})};
     AllAircraft(run, NewPercentage::Fixed("35"));
-    EXPECT_EQ(run.blocks,
-              (BlockList{PlanLine("30", "35", {"KJFK", "LPPT"}) + PlanLine("31", "20", {"KJFK"}),
-                         PlanLine("45", "35", {"LPFR"}) + PlanLine("46", "20", {"lppt"})}));
+    EXPECT_EQ(run.blocks, (BlockList{RemovalLine("AC#30", {"KJFK", "LPPT"}, {.percent = "35"}) +
+                                         RemovalLine("AC#31", {"KJFK"}),
+                                     RemovalLine("AC#45", {"LPFR"}, {.percent = "35"}) +
+                                         RemovalLine("AC#46", {"lppt"})}));
     EXPECT_EQ(run.count, 2);
     EXPECT_EQ(run.display.log,
               (Strings{"ProgInd:50%", "pause:0.01", "ProgInd:100%", "pause:0.01"}));
@@ -190,15 +189,15 @@ TEST(SetPercentAllAircraft, ChangesEveryLineInTheRegionAndShowsNoCount) {
 
 TEST(SetPercentAllAircraft, AnEmptyRegionChangesEveryLine) {
     PercentRun run;
-    run.blocks = {PlanLine("30", "20", {"KJFK"}) + PlanLine("31", "20", {"EGLL"})};
+    run.blocks = {RemovalLine("AC#30", {"KJFK"}) + RemovalLine("AC#31", {"EGLL"})};
     AllAircraft(run, NewPercentage::Fixed("35"));
-    EXPECT_EQ(run.blocks,
-              BlockList{PlanLine("30", "35", {"KJFK"}) + PlanLine("31", "35", {"EGLL"})});
+    EXPECT_EQ(run.blocks, BlockList{RemovalLine("AC#30", {"KJFK"}, {.percent = "35"}) +
+                                    RemovalLine("AC#31", {"EGLL"}, {.percent = "35"})});
 }
 
 TEST(SetPercentAllAircraft, LeavesALastLineWithoutLineEnd) {
     PercentRun run;
-    const BlockList blocks = {PlanLine("30", "20", {"KJFK"}, ""), ""};
+    const BlockList blocks = {RemovalLine("AC#30", {"KJFK"}, {.end = ""}), ""};
     run.blocks = blocks;
     AllAircraft(run, NewPercentage::Fixed("35"));
     EXPECT_EQ(run.blocks, blocks);
@@ -220,7 +219,7 @@ TEST(SetPercentAllAircraft, StartsALineAtEachAcWhereverItStands) {
 TEST(SetPercentAllAircraft, LeavesALineWithoutItsOwnFieldAlone) {
     // The block's first character starts a line, whatever it holds.
     const std::string head = "; header, no percent\r\n";
-    const std::string next = PlanLine("40", "50", {"LPPT"});
+    const std::string next = RemovalLine("AC#40", {"LPPT"}, {.percent = "50"});
     PercentRun run;
     run.blocks = {head + next};
     AllAircraft(run, NewPercentage::Around("50", run.random));
@@ -229,3 +228,4 @@ TEST(SetPercentAllAircraft, LeavesALineWithoutItsOwnFieldAlone) {
 }
 
 }  // namespace
+}  // namespace testing_support

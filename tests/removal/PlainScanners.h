@@ -14,7 +14,7 @@
 // The four scanners done the plain way: each cut and each new percentage
 // made in place in the block as it stands, aircraft after aircraft. What the
 // scanners give, however they build the blocks, must be exactly this.
-namespace removal_tests {
+namespace testing_support {
 
 using flightplans::NotFound;
 using flightplans::ProgressText;
@@ -144,4 +144,4 @@ inline std::int64_t PlainSetPercentAllAircraft(flightplans::BlockList& blocks,
     return changed;
 }
 
-}  // namespace removal_tests
+}  // namespace testing_support

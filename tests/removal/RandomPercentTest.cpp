@@ -7,11 +7,11 @@
 #include "tests/support/FakeTime.h"
 #include "tests/support/ScriptedRandom.h"
 
+namespace testing_support {
 namespace {
 
 using removal::DrawPercent;
 using removal::RandomPercent;
-using testing_support::ScriptedRandom;
 
 struct DrawCase {
     int centre;
@@ -22,7 +22,7 @@ struct DrawCase {
     const char* result;
 };
 
-TEST(RandomPercent, ReproducesTheWorkedExamples) {
+TEST(RandomPercent, DeviatesToTheDrawnSideAndFoldsBackAtBothEnds) {
     const std::vector<DrawCase> cases = {
         {50, 0.5f, 0.8f, true, 8.664340, "59"},       {50, 0.5f, 0.25f, false, 8.664340, "42"},
         {50, 0.5f, 0.5f, false, 8.664340, "42"},  // T = 1 takes the minus side
@@ -84,7 +84,7 @@ TEST(RandomPercent, FoldsAtBothEnds) {
 }
 
 TEST(RandomPercent, DeviationIsExponentialOfMeanTwelveAndAHalf) {
-    testing_support::FakeClock clock(45000.0);
+    FakeClock clock(45000.0);
     platform::ClockSeededRandom random(clock, 12345);
     double sum = 0;
     int plus = 0;
@@ -116,7 +116,7 @@ class RecordingRandom final : public platform::RandomSource {
 };
 
 TEST(RandomPercent, TwoCallsAtOneClockReadingDrawAnew) {
-    testing_support::FakeClock clock(45000.0);
+    FakeClock clock(45000.0);
     platform::ClockSeededRandom source(clock);
     RecordingRandom random(source);
     RandomPercent(50, random);
@@ -127,3 +127,4 @@ TEST(RandomPercent, TwoCallsAtOneClockReadingDrawAnew) {
 }
 
 }  // namespace
+}  // namespace testing_support

@@ -6,7 +6,7 @@
 
 #include "removal/RemovalDisplay.h"
 
-namespace removal_tests {
+namespace testing_support {
 
 // Keeps what a run shows, in order, as "what:value" entries; onPause runs
 // inside each pause, as the user's clicks would.
@@ -44,4 +44,4 @@ class RecordingDisplay final : public removal::RemovalDisplay {
     }
 };
 
-}  // namespace removal_tests
+}  // namespace testing_support

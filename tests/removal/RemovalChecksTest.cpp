@@ -4,6 +4,7 @@
 
 #include "removal/RemovalChecks.h"
 
+namespace testing_support {
 namespace {
 
 using removal::CheckRemovalEntries;
@@ -84,3 +85,4 @@ TEST(RemovalChecks, ShowTheirPrompts) {
 }
 
 }  // namespace
+}  // namespace testing_support

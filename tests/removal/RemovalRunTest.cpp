@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -6,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "PlanLines.h"
 #include "RecordingDisplay.h"
 #include "flightplans/PlanError.h"
 #include "flightplans/RunAbandoned.h"
@@ -14,25 +14,23 @@
 #include "removal/RemovalRun.h"
 #include "tests/support/ConcurrentWriter.h"
 #include "tests/support/FaultyFileSystem.h"
+#include "tests/support/PlanLines.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/TempFolder.h"
 
+namespace testing_support {
 namespace {
 
 using removal::RemovalAction;
 using removal::RemovalRequest;
 using removal::RunRemoval;
-using removal_tests::PlanLine;
-using removal_tests::RecordingDisplay;
-using testing_support::ReadBytes;
-using testing_support::ScriptedRandom;
-using testing_support::TempFolder;
 using Strings = std::vector<std::string>;
+using ::testing::ThrowsMessage;
 
 // Aircraft 30 in the region, 31 in the region, 30 outside it.
-const std::string A = PlanLine("30", "20", {"LPPT"});
-const std::string B = PlanLine("31", "20", {"LPFR"});
-const std::string C = PlanLine("30", "20", {"KJFK"});
+const std::string A = RemovalLine("AC#30", {"LPPT"});
+const std::string B = RemovalLine("AC#31", {"LPFR"});
+const std::string C = RemovalLine("AC#30", {"KJFK"});
 const std::string Plans = A + B + C;
 
 class RemovalRun : public testing::Test {
@@ -238,14 +236,13 @@ TEST_F(RemovalRun, AFailureBeforeTheRenamesLeavesBothFilesUntouched) {
 
 struct SaveFaultCase {
     const char* what;
-    testing_support::Fault fault;
+    Fault fault;
     bool plansSaved;
     bool removedSaved;
     bool noteOnRemovedLines;  // the error says where the removed lines also are
 };
 
 TEST_F(RemovalRun, NeverLosesTheRemovedLinesWhateverCallFails) {
-    using testing_support::Call;
     const std::vector<SaveFaultCase> cases = {
         {"writing the removed lines", {Call::Write, 1}, false, false, false},
         {"writing the plans", {Call::Write, 2}, false, false, false},
@@ -261,7 +258,7 @@ TEST_F(RemovalRun, NeverLosesTheRemovedLinesWhateverCallFails) {
         folder.Write("plans.rem", "older");
         std::string message;
         {
-            testing_support::FaultyFileSystem faulty({c.fault});
+            FaultyFileSystem faulty({c.fault});
             message = FailureOf(Request(RemovalAction::Remove, false, true));
         }
         ASSERT_FALSE(message.empty()) << "the run reported success";
@@ -276,10 +273,9 @@ TEST_F(RemovalRun, NeverLosesTheRemovedLinesWhateverCallFails) {
 }
 
 TEST_F(RemovalRun, AFailedRemovedFileSaysWhatIsKept) {
-    using testing_support::Call;
     struct Case {
         const char* what;
-        testing_support::Fault fault;
+        Fault fault;
         bool olderRemovedFile;
         std::string ending;
     };
@@ -302,7 +298,7 @@ TEST_F(RemovalRun, AFailedRemovedFileSaysWhatIsKept) {
         if (c.olderRemovedFile) folder.Write("plans.rem", "older");
         std::string message;
         {
-            testing_support::FaultyFileSystem faulty({c.fault});
+            FaultyFileSystem faulty({c.fault});
             message = FailureOf(Request(RemovalAction::Remove, false, true));
         }
         EXPECT_EQ(message, "Cannot save the removed flight plans file " + removedPath +
@@ -321,7 +317,7 @@ struct ConcurrentChangeCase {
 // Another program writes the file while the run pauses: the run must not
 // put its text, made from what it read, over that program's.
 TEST_F(RemovalRun, AFileChangedByAnotherProgramDuringTheRunIsLeftAsThatProgramWroteIt) {
-    const std::string appended = PlanLine("32", "20", {"LPPT"});
+    const std::string appended = RemovalLine("AC#32", {"LPPT"});
     const std::vector<ConcurrentChangeCase> cases = {
         {"a removal, as it begins to scan", RemovalAction::Remove, 0.01},
         {"a removal, before it saves", RemovalAction::Remove, 2.01},
@@ -336,7 +332,7 @@ TEST_F(RemovalRun, AFileChangedByAnotherProgramDuringTheRunIsLeftAsThatProgramWr
             if (display.Values("Title").back() != flightplans::PreparingStatus) read = true;
             if (read && seconds == c.pause && !appendedOnce) {
                 appendedOnce = true;
-                EXPECT_TRUE(testing_support::AppendInChildProcess(plansPath, appended));
+                EXPECT_TRUE(AppendInChildProcess(plansPath, appended));
             }
         };
         const std::string message = FailureOf(Request(c.action, false, true));
@@ -405,13 +401,10 @@ TEST_F(RemovalRun, LeftoversOfAKilledRemovalAreRemovedByTheNextOne) {
 TEST_F(RemovalRun, RefusesAFileWhoseLinesDoNotEndWithCrLf) {
     const std::string lfOnly = "AC#30,N,20%,a,b,c,d,e,f,g,LPPT,1,2,3,4,5\n";
     folder.Write("plans.txt", lfOnly + lfOnly);
-    try {
-        Run(Request(RemovalAction::Remove, true, false));
-        FAIL() << "no error";
-    } catch (const flightplans::PlanError& error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot use the flight plans file " + plansPath +
-                                                 ": line 1 ends with LF alone, not CR LF");
-    }
+    EXPECT_THAT(
+        [&] { Run(Request(RemovalAction::Remove, true, false)); },
+        ThrowsMessage<flightplans::PlanError>("Cannot use the flight plans file " + plansPath +
+                                              ": line 1 ends with LF alone, not CR LF"));
     EXPECT_EQ(ReadBytes(plansPath), lfOnly + lfOnly);
     EXPECT_FALSE(std::filesystem::exists(removedPath));
 }
@@ -446,16 +439,13 @@ TEST_F(RemovalRun, RefusesARequestThatFailsTheChecksBeforeReading) {
 }
 
 TEST_F(RemovalRun, NeverRemovesByAnEmptyRegion) {
-    testing_support::AgedFile plans(plansPath);
+    AgedFile plans(plansPath);
     plans.Write(Plans);
     region.clear();
-    try {
-        Run(Request(RemovalAction::Remove, false, true));
-        FAIL() << "the run went on";
-    } catch (const flightplans::PlanError& error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot remove by region from the flight plans file " +
-                                                 plansPath + ": no region is set");
-    }
+    EXPECT_THAT([&] { Run(Request(RemovalAction::Remove, false, true)); },
+                ThrowsMessage<flightplans::PlanError>(
+                    "Cannot remove by region from the flight plans file " + plansPath +
+                    ": no region is set"));
     EXPECT_TRUE(display.log.empty()) << "refused only after the reading began";
     EXPECT_EQ(plans.Read(), Plans);
     EXPECT_FALSE(plans.Rewritten());
@@ -463,3 +453,4 @@ TEST_F(RemovalRun, NeverRemovesByAnEmptyRegion) {
 }
 
 }  // namespace
+}  // namespace testing_support

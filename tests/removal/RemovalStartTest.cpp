@@ -9,34 +9,23 @@
 #include <tuple>
 #include <vector>
 
-#include "PlanLines.h"
 #include "removal/Removal.h"
 #include "tests/support/FakeTimeInstalled.h"
 #include "tests/support/FaultyFileSystem.h"
+#include "tests/support/PlanLines.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TempFolder.h"
 
-using platform::GreyableCheckBox;
-using removal_tests::PlanLine;
-using testing_support::Caption;
-using testing_support::Click;
-using testing_support::FakeTimeInstalled;
-using testing_support::FillColumn;
-using testing_support::InFirstPause;
-using testing_support::ProgramUnderTest;
-using testing_support::ReadBytes;
-using testing_support::RecordingDialogs;
-using testing_support::RemovalOn;
-using testing_support::TempFolder;
-using testing_support::Type;
-
+namespace testing_support {
 namespace {
 
+using platform::GreyableCheckBox;
+
 // Aircraft 30 in the region, 31 in the region, 30 outside it.
-const std::string A = PlanLine("30", "20", {"LPPT"});
-const std::string B = PlanLine("31", "20", {"LPFR"});
-const std::string C = PlanLine("30", "20", {"KJFK"});
+const std::string A = RemovalLine("AC#30", {"LPPT"});
+const std::string B = RemovalLine("AC#31", {"LPFR"});
+const std::string C = RemovalLine("AC#30", {"KJFK"});
 const std::string Plans = A + B + C;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -61,8 +50,6 @@ std::vector<FileState> AgedFilesIn(const TempFolder& folder) {
     }
     return FilesIn(folder);
 }
-
-}  // namespace
 
 class RemovalStartTest : public QObject {
     Q_OBJECT
@@ -225,12 +212,12 @@ class RemovalStartTest : public QObject {
         Type(&removal, "Proba", "35");
         Click(&removal, "CheckAircraft");
         // A percentage run over all aircraft saves once, whatever it changes.
-        testing_support::FaultyFileSystem counting({});
+        FaultyFileSystem counting({});
         InFirstPause startAgain(time->pump, PauseOfAtLeast(0.01),
                                 [&] { Click(&removal, "StartBatch"); });
         Click(&removal, "StartBatch");
         QVERIFY(time->pump.pending.empty());
-        QCOMPARE(counting.Count(testing_support::Call::Rename), 1);
+        QCOMPARE(counting.Count(Call::Rename), 1);
         QCOMPARE(Caption(&removal, "Title"), std::string("           FlightPlans Saved"));
     }
 
@@ -417,5 +404,8 @@ class RemovalStartTest : public QObject {
     }
 };
 
-QTEST_MAIN(RemovalStartTest)
+}  // namespace
+}  // namespace testing_support
+
+QTEST_MAIN(testing_support::RemovalStartTest)
 #include "RemovalStartTest.moc"

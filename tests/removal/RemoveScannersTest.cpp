@@ -3,19 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "PlanLines.h"
 #include "RecordingDisplay.h"
 #include "flightplans/BlockList.h"
 #include "removal/RemovalScanners.h"
+#include "tests/support/PlanLines.h"
 
+namespace testing_support {
 namespace {
 
 using flightplans::BlockList;
 using removal::RemoveByAircraft;
 using removal::RemoveByRegion;
-using removal_tests::Key;
-using removal_tests::PlanLine;
-using removal_tests::RecordingDisplay;
 using Strings = std::vector<std::string>;
 
 struct AircraftRun {
@@ -34,11 +32,11 @@ AircraftRun RemoveAircraft(BlockList blocks, const Strings& aircraft, std::strin
 }
 
 TEST(RemoveByAircraft, RemovesTheKeysLinesInTheRegion) {
-    const std::string third = PlanLine("30", "20", {"KJFK", "EGLL", "LPPT"});
-    const std::string none = PlanLine("30", "20", {"KJFK", "EGLL"});
-    const std::string other = PlanLine("31", "20", {"LPPT"});
-    const std::string lowerAirport = PlanLine("30", "20", {"lppt"});
-    const std::string lowerKey = "ac#30" + PlanLine("30", "20", {"LPFR"}).substr(5);
+    const std::string third = RemovalLine("AC#30", {"KJFK", "EGLL", "LPPT"});
+    const std::string none = RemovalLine("AC#30", {"KJFK", "EGLL"});
+    const std::string other = RemovalLine("AC#31", {"LPPT"});
+    const std::string lowerAirport = RemovalLine("AC#30", {"lppt"});
+    const std::string lowerKey = RemovalLine("ac#30", {"LPFR"});
     auto run = RemoveAircraft({third + none + other + lowerAirport + lowerKey}, {"30"}, "LP");
     EXPECT_EQ(run.blocks, BlockList{none + other + lowerAirport});
     EXPECT_EQ(run.result.removed, third + lowerKey);
@@ -49,17 +47,17 @@ TEST(RemoveByAircraft, RemovesTheKeysLinesInTheRegion) {
 }
 
 TEST(RemoveByAircraft, AnEmptyRegionRemovesEveryLineOfTheKeys) {
-    const std::string a = PlanLine("30", "20", {"KJFK"});
-    const std::string b = PlanLine("30", "20", {"LPPT"});
-    const std::string c = PlanLine("32", "20", {"LPPT"});
+    const std::string a = RemovalLine("AC#30", {"KJFK"});
+    const std::string b = RemovalLine("AC#30", {"LPPT"});
+    const std::string c = RemovalLine("AC#32", {"LPPT"});
     auto run = RemoveAircraft({a + b + c}, {"30"}, "");
     EXPECT_EQ(run.blocks, BlockList{c});
     EXPECT_EQ(run.result.removed, a + b);
 }
 
 TEST(RemoveByAircraft, LeavesTheTextBeforeTheKey) {
-    const std::string line = PlanLine("30", "20", {"LPPT"});
-    const std::string next = PlanLine("31", "20", {"LPPT"});
+    const std::string line = RemovalLine("AC#30", {"LPPT"});
+    const std::string next = RemovalLine("AC#31", {"LPPT"});
     auto run = RemoveAircraft({"  " + line + next}, {"30"}, "LP");
     EXPECT_EQ(run.blocks, BlockList{"  " + next});
     EXPECT_EQ(run.result.removed, line);
@@ -74,8 +72,8 @@ TEST(RemoveByAircraft, WalksFromTheFirstKeyOfALineOnly) {
 }
 
 TEST(RemoveByAircraft, RemovesALastLineWithoutLineEndThroughItsLastCharacter) {
-    const std::string other = PlanLine("31", "20", {"LPPT"});
-    const std::string last = PlanLine("30", "20", {"LPPT"}, "");
+    const std::string other = RemovalLine("AC#31", {"LPPT"});
+    const std::string last = RemovalLine("AC#30", {"LPPT"}, {.end = ""});
     auto run = RemoveAircraft({other + last}, {"30", "31"}, "LP");
     EXPECT_EQ(run.blocks, BlockList{""});
     EXPECT_EQ(run.result.removed, last + other);
@@ -87,26 +85,26 @@ TEST(RemoveByAircraft, RemovesALastLineWithoutLineEndThroughItsLastCharacter) {
 
 TEST(RemoveByAircraft, ALineShortOfCommasTakesTheNextLineAlong) {
     const std::string shortLine = "AC#30,a,b,c,d,e,f,g\r\n";
-    const std::string next = PlanLine("40", "20", {"KJFK"});
-    const std::string after = PlanLine("41", "20", {"KJFK"});
+    const std::string next = RemovalLine("AC#40", {"KJFK"});
+    const std::string after = RemovalLine("AC#41", {"KJFK"});
     auto run = RemoveAircraft({shortLine + next + after}, {"30"}, "");
     EXPECT_EQ(run.result.removed, shortLine + next);
     EXPECT_EQ(run.blocks, BlockList{after});
 }
 
 TEST(RemoveByAircraft, ACrOnlyLineEndTakesTheNextCharacterAlong) {
-    const std::string line = PlanLine("30", "20", {"LPPT"}, "\r");
-    const std::string next = PlanLine("31", "20", {"LPPT"}, "\r");
+    const std::string line = RemovalLine("AC#30", {"LPPT"}, {.end = "\r"});
+    const std::string next = RemovalLine("AC#31", {"LPPT"}, {.end = "\r"});
     auto run = RemoveAircraft({line + next}, {"30"}, "LP");
     EXPECT_EQ(run.result.removed, line + "A");
     EXPECT_EQ(run.blocks, BlockList{next.substr(1)});
 }
 
 TEST(RemoveByAircraft, GroupsRemovedLinesByAircraftInListOrder) {
-    const std::string a1 = PlanLine("30", "1", {"LPPT"});
-    const std::string b1 = PlanLine("31", "2", {"LPPT"});
-    const std::string a2 = PlanLine("30", "3", {"LPPT"});
-    const std::string b2 = PlanLine("31", "4", {"LPPT"});
+    const std::string a1 = RemovalLine("AC#30", {"LPPT"}, {.percent = "1"});
+    const std::string b1 = RemovalLine("AC#31", {"LPPT"}, {.percent = "2"});
+    const std::string a2 = RemovalLine("AC#30", {"LPPT"}, {.percent = "3"});
+    const std::string b2 = RemovalLine("AC#31", {"LPPT"}, {.percent = "4"});
     auto run = RemoveAircraft({a1 + b1, a2 + b2}, {"31", "30"}, "LP");
     EXPECT_EQ(run.result.removed, b1 + b2 + a1 + a2);
     EXPECT_EQ(run.blocks, (BlockList{"", ""}));
@@ -133,11 +131,11 @@ RegionRun RemoveRegion(BlockList blocks, const std::string& region) {
 }
 
 TEST(RemoveByRegion, RemovesEveryLineInTheRegionInFileOrder) {
-    const std::string a = PlanLine("30", "20", {"KJFK", "LPPT"});
-    const std::string b = PlanLine("31", "20", {"KJFK"});
-    const std::string c = PlanLine("32", "20", {"lppt"});
-    const std::string d = PlanLine("33", "20", {"LPFR"});
-    const std::string e = PlanLine("34", "20", {"LPPR"});
+    const std::string a = RemovalLine("AC#30", {"KJFK", "LPPT"});
+    const std::string b = RemovalLine("AC#31", {"KJFK"});
+    const std::string c = RemovalLine("AC#32", {"lppt"});
+    const std::string d = RemovalLine("AC#33", {"LPFR"});
+    const std::string e = RemovalLine("AC#34", {"LPPR"});
     auto run = RemoveRegion({a + b + c + d, e}, "LP");
     EXPECT_EQ(run.blocks, (BlockList{b + c, ""}));
     EXPECT_EQ(run.result.removed, a + d + e);
@@ -148,13 +146,13 @@ TEST(RemoveByRegion, RemovesEveryLineInTheRegionInFileOrder) {
 }
 
 TEST(RemoveByRegion, NeverRemovesALineThatNoCrEnds) {
-    const std::string last = PlanLine("30", "20", {"LPPT"}, "");
-    auto run = RemoveRegion({PlanLine("31", "20", {"KJFK"}) + last, last}, "LP");
+    const std::string last = RemovalLine("AC#30", {"LPPT"}, {.end = ""});
+    auto run = RemoveRegion({RemovalLine("AC#31", {"KJFK"}) + last, last}, "LP");
     EXPECT_EQ(run.result.count, 0);
 }
 
 TEST(RemoveByRegion, TakesAnEmptyLineTogetherWithTheLineAfterIt) {
-    const std::string line = PlanLine("30", "20", {"LPPT"});
+    const std::string line = RemovalLine("AC#30", {"LPPT"});
     auto run = RemoveRegion({"\r\n" + line}, "LP");
     EXPECT_EQ(run.result.removed, "\r\n" + line);
     EXPECT_EQ(run.blocks, BlockList{""});
@@ -168,7 +166,7 @@ TEST(RemoveByRegion, TestsNoLineInABlockOfNoneOrOneCharacter) {
 
 TEST(RemoveByRegion, CountsPastTheSixteenBitLimit) {
     std::string text;
-    for (int i = 0; i < 40000; ++i) text += PlanLine("30", "20", {"LPPT"});
+    for (int i = 0; i < 40000; ++i) text += RemovalLine("AC#30", {"LPPT"});
     auto run = RemoveRegion(flightplans::CutIntoBlocks(text), "LP");
     EXPECT_EQ(run.result.count, 40000);
     EXPECT_EQ(run.display.Values("Replaced").back(), "40000");
@@ -176,3 +174,4 @@ TEST(RemoveByRegion, CountsPastTheSixteenBitLimit) {
 }
 
 }  // namespace
+}  // namespace testing_support

@@ -6,6 +6,7 @@
 #include "removal/RemovedFile.h"
 #include "tests/support/TempFolder.h"
 
+namespace testing_support {
 namespace {
 
 using removal::RemovedFilePath;
@@ -37,7 +38,7 @@ TEST(RemovedFilePath, NeverNamesTheFlightPlansFile) {
 
     // One file under two names: the plans are a link to what the rule
     // would name.
-    testing_support::TempFolder folder;
+    TempFolder folder;
     const std::string target = folder.Write("fli.rem", "AC#1,\r\n");
     const std::string plans = folder.Path("flights");
     ASSERT_EQ(::symlink(target.c_str(), plans.c_str()), 0);
@@ -45,3 +46,4 @@ TEST(RemovedFilePath, NeverNamesTheFlightPlansFile) {
 }
 
 }  // namespace
+}  // namespace testing_support

@@ -11,11 +11,10 @@
 #include "removal/RemovalScanners.h"
 #include "tests/support/ScriptedRandom.h"
 
+namespace testing_support {
 namespace {
 
 using flightplans::BlockList;
-using removal_tests::RecordingDisplay;
-using testing_support::ScriptedRandom;
 using Strings = std::vector<std::string>;
 
 // Well-formed lines, cut-short lines, lines run together, keys and "AC#" in
@@ -73,8 +72,7 @@ TEST(ScannersMatchPlain, RemoveByAircraft) {
         const std::string region = RandomRegion(random);
         BlockList expected = blocks;
         RecordingDisplay expectedDisplay;
-        const auto plain =
-            removal_tests::PlainRemoveByAircraft(expected, keys, region, expectedDisplay);
+        const auto plain = PlainRemoveByAircraft(expected, keys, region, expectedDisplay);
         BlockList edited = blocks;
         RecordingDisplay display;
         const auto result = removal::RemoveByAircraft(edited, keys, region, display);
@@ -92,7 +90,7 @@ TEST(ScannersMatchPlain, RemoveByRegion) {
         const std::string region = RandomRegion(random);
         BlockList expected = blocks;
         RecordingDisplay expectedDisplay;
-        const auto plain = removal_tests::PlainRemoveByRegion(expected, region, expectedDisplay);
+        const auto plain = PlainRemoveByRegion(expected, region, expectedDisplay);
         BlockList edited = blocks;
         RecordingDisplay display;
         const auto result = removal::RemoveByRegion(edited, region, display);
@@ -128,8 +126,8 @@ TEST(ScannersMatchPlain, SetPercentByAircraft) {
         Percentages percentages(random() % 2 == 0);
         BlockList expected = blocks;
         RecordingDisplay expectedDisplay;
-        const auto plainCount = removal_tests::PlainSetPercentByAircraft(
-            expected, keys, region, percentages.plain, expectedDisplay);
+        const auto plainCount =
+            PlainSetPercentByAircraft(expected, keys, region, percentages.plain, expectedDisplay);
         BlockList edited = blocks;
         RecordingDisplay display;
         const auto count =
@@ -156,8 +154,8 @@ TEST(ScannersMatchPlain, SetPercentByAircraftOverLongBlocks) {
         Percentages percentages(random() % 2 == 0);
         BlockList expected = blocks;
         RecordingDisplay expectedDisplay;
-        const auto plainCount = removal_tests::PlainSetPercentByAircraft(
-            expected, keys, region, percentages.plain, expectedDisplay);
+        const auto plainCount =
+            PlainSetPercentByAircraft(expected, keys, region, percentages.plain, expectedDisplay);
         BlockList edited = blocks;
         RecordingDisplay display;
         const auto count =
@@ -177,8 +175,8 @@ TEST(ScannersMatchPlain, SetPercentAllAircraft) {
         Percentages percentages(random() % 2 == 0);
         BlockList expected = blocks;
         RecordingDisplay expectedDisplay;
-        const auto plainCount = removal_tests::PlainSetPercentAllAircraft(
-            expected, region, percentages.plain, expectedDisplay);
+        const auto plainCount =
+            PlainSetPercentAllAircraft(expected, region, percentages.plain, expectedDisplay);
         BlockList edited = blocks;
         RecordingDisplay display;
         const auto count =
@@ -191,3 +189,4 @@ TEST(ScannersMatchPlain, SetPercentAllAircraft) {
 }
 
 }  // namespace
+}  // namespace testing_support

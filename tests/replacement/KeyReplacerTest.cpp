@@ -7,8 +7,10 @@
 #include "flightplans/LineScan.h"
 #include "replacement/KeyReplacer.h"
 
-namespace replacement {
+namespace testing_support {
 namespace {
+
+using replacement::KeyReplacer;
 
 // The edit made in place, in the block as it stands: what the pass must
 // give, however it builds the block.
@@ -83,4 +85,4 @@ TEST(KeyReplacerTest, NewKeyThatCanBeginTheOldOneIsSearchedFromItsSecondCharacte
 }
 
 }  // namespace
-}  // namespace replacement
+}  // namespace testing_support

@@ -8,24 +8,13 @@
 
 #include "platform/RandomSource.h"
 #include "replacement/Monitor.h"
-#include "tests/replacement/PlanLines.h"
 #include "tests/support/FakeTimeInstalled.h"
+#include "tests/support/PlanLines.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TempFolder.h"
 
-using replacement_testing::Plan;
-using testing_support::AgedFile;
-using testing_support::Click;
-using testing_support::FakeTimeInstalled;
-using testing_support::FillColumn;
-using testing_support::InFirstPause;
-using testing_support::LoadedScreenNames;
-using testing_support::ProceedWith;
-using testing_support::ProgramUnderTest;
-using testing_support::RecordingDialogs;
-using testing_support::TempFolder;
-
+namespace testing_support {
 namespace {
 
 const QString Preparing = "   Preparing FlightPlan File";
@@ -34,10 +23,13 @@ const QString Saving = "       Saving FlightPlans...";
 const QString Saved = "           FlightPlans Saved";
 
 // Two plans of aircraft 30 to replace by 1102, one of another aircraft.
-const std::string TwoMatches =
-    Plan("AC#30", {"LPPT", "EGLL"}, 1) + Plan("AC#31", {"LPPT"}, 2) + Plan("AC#30", {"LPFR"}, 3);
-const std::string TwoReplaced = Plan("AC#1102", {"LPPT", "EGLL"}, 1) + Plan("AC#31", {"LPPT"}, 2) +
-                                Plan("AC#1102", {"LPFR"}, 3);
+const std::string TwoMatches = ReplacementLine("AC#30", {"LPPT", "EGLL"}, {.registration = "1"}) +
+                               ReplacementLine("AC#31", {"LPPT"}, {.registration = "2"}) +
+                               ReplacementLine("AC#30", {"LPFR"}, {.registration = "3"});
+const std::string TwoReplaced =
+    ReplacementLine("AC#1102", {"LPPT", "EGLL"}, {.registration = "1"}) +
+    ReplacementLine("AC#31", {"LPPT"}, {.registration = "2"}) +
+    ReplacementLine("AC#1102", {"LPFR"}, {.registration = "3"});
 
 // Counts the reseeds, one for each run that starts; the program's source
 // while it lives.
@@ -80,8 +72,6 @@ class VisibilityLog final : public QObject {
     }
 };
 
-}  // namespace
-
 class MonitorRunTest : public QObject {
     Q_OBJECT
 
@@ -100,8 +90,10 @@ class MonitorRunTest : public QObject {
         ProgramUnderTest program;
         TempFolder folder;
         AgedFile plans(folder.Path("plans.txt"));
-        plans.Write(Plan("AC#30", {"LPPT", "EGLL"}, 1) + Plan("AC#30", {"EGLL", "KJFK"}, 2) +
-                    Plan("ac#45", {"EGLL", "LPFR"}, 3) + Plan("AC#99", {"LPPT"}, 4));
+        plans.Write(ReplacementLine("AC#30", {"LPPT", "EGLL"}, {.registration = "1"}) +
+                    ReplacementLine("AC#30", {"EGLL", "KJFK"}, {.registration = "2"}) +
+                    ReplacementLine("ac#45", {"EGLL", "LPFR"}, {.registration = "3"}) +
+                    ReplacementLine("AC#99", {"LPPT"}, {.registration = "4"}));
         dialogs.fileAnswers = {plans.Path()};
         Entries& entries = program.Start();
         QTest::keyClicks(entries.ACI[0], "30");
@@ -119,8 +111,10 @@ class MonitorRunTest : public QObject {
         Click(monitor, "StartBatch");
 
         QCOMPARE(plans.Read(),
-                 Plan("AC#1102", {"LPPT", "EGLL"}, 1) + Plan("AC#30", {"EGLL", "KJFK"}, 2) +
-                     Plan("AC#1103", {"EGLL", "LPFR"}, 3) + Plan("AC#99", {"LPPT"}, 4));
+                 ReplacementLine("AC#1102", {"LPPT", "EGLL"}, {.registration = "1"}) +
+                     ReplacementLine("AC#30", {"EGLL", "KJFK"}, {.registration = "2"}) +
+                     ReplacementLine("AC#1103", {"EGLL", "LPFR"}, {.registration = "3"}) +
+                     ReplacementLine("AC#99", {"LPPT"}, {.registration = "4"}));
         QCOMPARE(monitor->BatchTitle->text(), Saved);
         QCOMPARE(monitor->Replaced->text(), QString("2"));
         QCOMPARE(monitor->ProgInd->text(), QString("100%"));
@@ -288,5 +282,8 @@ class MonitorRunTest : public QObject {
     }
 };
 
-QTEST_MAIN(MonitorRunTest)
+}  // namespace
+}  // namespace testing_support
+
+QTEST_MAIN(testing_support::MonitorRunTest)
 #include "MonitorRunTest.moc"

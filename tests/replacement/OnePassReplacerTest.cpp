@@ -7,8 +7,11 @@
 #include "replacement/KeyReplacer.h"
 #include "replacement/OnePassReplacer.h"
 
-namespace replacement {
+namespace testing_support {
 namespace {
+
+using replacement::KeyReplacer;
+using replacement::OnePassReplacer;
 
 // Blocks of well-formed lines, cut-short lines, lines run together, keys
 // in odd places and in lower case, so that walks also wrap to the start.
@@ -103,4 +106,4 @@ TEST(OnePassReplacerTest, AppliesOnlyWhereTheKeysCannotMeet) {
 }
 
 }  // namespace
-}  // namespace replacement
+}  // namespace testing_support

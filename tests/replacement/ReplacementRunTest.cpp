@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,18 +11,19 @@
 #include "flightplans/PlanError.h"
 #include "flightplans/RunAbandoned.h"
 #include "replacement/ReplacementRun.h"
-#include "tests/replacement/PlanLines.h"
 #include "tests/support/ConcurrentWriter.h"
+#include "tests/support/PlanLines.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/TempFolder.h"
 
-namespace replacement {
+namespace testing_support {
 namespace {
 
-using replacement_testing::Plan;
-using testing_support::AgedFile;
-using testing_support::ScriptedRandom;
-using testing_support::TempFolder;
+using replacement::ReplacementDisplay;
+using replacement::ReplacementRequest;
+using replacement::RunReplacement;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
 using Events = std::vector<std::string>;
 
 // Keeps every call in order; a test may hook the pauses.
@@ -88,7 +90,7 @@ class ReplacementRunTest : public ::testing::Test {
 };
 
 TEST_F(ReplacementRunTest, ShowsEveryStepWithItsExactTextAndPause) {
-    plans_.Write(Plan("AC#30", {"LPPT"}));
+    plans_.Write(ReplacementLine("AC#30", {"LPPT"}));
     EXPECT_EQ(Run(Request({"30"}, {"1102"})), 1);
     const Events expected = {"status:   Preparing FlightPlan File",
                              "labels",
@@ -110,10 +112,11 @@ TEST_F(ReplacementRunTest, ShowsEveryStepWithItsExactTextAndPause) {
 }
 
 TEST_F(ReplacementRunTest, ScopeDecidesWhichAirportsCount) {
-    const std::string plans = Plan("AC#30", {"LPPT", "EGLL"}, 1) +  // first airport in LP
-                              Plan("AC#30", {"EGLL", "LPFR"}, 2) +  // a later one in LP
-                              Plan("AC#30", {"EGLL", "KJFK"}, 3) +  // none in LP
-                              Plan("AC#31", {"LPPT", "LPFR"}, 4);   // not listed
+    const std::string plans =
+        ReplacementLine("AC#30", {"LPPT", "EGLL"}, {.registration = "1"}) +  // first airport in LP
+        ReplacementLine("AC#30", {"EGLL", "LPFR"}, {.registration = "2"}) +  // a later one in LP
+        ReplacementLine("AC#30", {"EGLL", "KJFK"}, {.registration = "3"}) +  // none in LP
+        ReplacementLine("AC#31", {"LPPT", "LPFR"}, {.registration = "4"});   // not listed
     struct Case {
         bool complete;
         std::string expected;
@@ -121,12 +124,16 @@ TEST_F(ReplacementRunTest, ScopeDecidesWhichAirportsCount) {
     };
     const Case cases[] = {
         {true,
-         Plan("AC#1102", {"LPPT", "EGLL"}, 1) + Plan("AC#1102", {"EGLL", "LPFR"}, 2) +
-             Plan("AC#30", {"EGLL", "KJFK"}, 3) + Plan("AC#31", {"LPPT", "LPFR"}, 4),
+         ReplacementLine("AC#1102", {"LPPT", "EGLL"}, {.registration = "1"}) +
+             ReplacementLine("AC#1102", {"EGLL", "LPFR"}, {.registration = "2"}) +
+             ReplacementLine("AC#30", {"EGLL", "KJFK"}, {.registration = "3"}) +
+             ReplacementLine("AC#31", {"LPPT", "LPFR"}, {.registration = "4"}),
          2},
         {false,
-         Plan("AC#1102", {"LPPT", "EGLL"}, 1) + Plan("AC#30", {"EGLL", "LPFR"}, 2) +
-             Plan("AC#30", {"EGLL", "KJFK"}, 3) + Plan("AC#31", {"LPPT", "LPFR"}, 4),
+         ReplacementLine("AC#1102", {"LPPT", "EGLL"}, {.registration = "1"}) +
+             ReplacementLine("AC#30", {"EGLL", "LPFR"}, {.registration = "2"}) +
+             ReplacementLine("AC#30", {"EGLL", "KJFK"}, {.registration = "3"}) +
+             ReplacementLine("AC#31", {"LPPT", "LPFR"}, {.registration = "4"}),
          1},
     };
     for (const auto& c : cases) {
@@ -141,13 +148,15 @@ TEST_F(ReplacementRunTest, ScopeDecidesWhichAirportsCount) {
 }
 
 TEST_F(ReplacementRunTest, KeyInLowerCaseIsReplacedByTheKeyAsListed) {
-    plans_.Write(Plan("ac#30", {"LPPT"}) + Plan("Ac#30", {"EGLL"}));
+    plans_.Write(ReplacementLine("ac#30", {"LPPT"}) + ReplacementLine("Ac#30", {"EGLL"}));
     EXPECT_EQ(Run(Request({"30"}, {"1102"})), 2);
-    EXPECT_EQ(plans_.Read(), Plan("AC#1102", {"LPPT"}) + Plan("AC#1102", {"EGLL"}));
+    EXPECT_EQ(plans_.Read(),
+              ReplacementLine("AC#1102", {"LPPT"}) + ReplacementLine("AC#1102", {"EGLL"}));
 }
 
 TEST_F(ReplacementRunTest, NothingToReplaceLeavesTheFileUntouched) {
-    const std::string plans = Plan("AC#31", {"LPPT"}) + Plan("AC#300", {"LPPT"});
+    const std::string plans =
+        ReplacementLine("AC#31", {"LPPT"}) + ReplacementLine("AC#300", {"LPPT"});
     plans_.Write(plans);
     EXPECT_EQ(Run(Request({"30"}, {"1102"})), 0);
     EXPECT_EQ(plans_.Read(), plans);
@@ -168,15 +177,18 @@ TEST_F(ReplacementRunTest, EmptyFileIsOneEmptyBlockWithNothingToReplace) {
 
 TEST_F(ReplacementRunTest, RandomPairingDrawsAnewForEveryReplacement) {
     std::string plans;
-    for (int i = 0; i < 5; ++i) plans += Plan("AC#30", {"LPPT"}, i);
+    for (int i = 0; i < 5; ++i)
+        plans += ReplacementLine("AC#30", {"LPPT"}, {.registration = std::to_string(i)});
     plans_.Write(plans);
     // floor(3 r + 1), formed in double: the float nearest 2/3 times 3 lies
     // just above 2, so it picks the third key.
     random_ = ScriptedRandom({0.0f, 0.34f, 2.0f / 3.0f, 0.5f, 0.99999994f}, Strict);
     EXPECT_EQ(Run(Request({"30"}, {"1102", "1103", "1104"}, "", true, false)), 5);
-    EXPECT_EQ(plans_.Read(), Plan("AC#1102", {"LPPT"}, 0) + Plan("AC#1103", {"LPPT"}, 1) +
-                                 Plan("AC#1104", {"LPPT"}, 2) + Plan("AC#1103", {"LPPT"}, 3) +
-                                 Plan("AC#1104", {"LPPT"}, 4));
+    EXPECT_EQ(plans_.Read(), ReplacementLine("AC#1102", {"LPPT"}, {.registration = "0"}) +
+                                 ReplacementLine("AC#1103", {"LPPT"}, {.registration = "1"}) +
+                                 ReplacementLine("AC#1104", {"LPPT"}, {.registration = "2"}) +
+                                 ReplacementLine("AC#1103", {"LPPT"}, {.registration = "3"}) +
+                                 ReplacementLine("AC#1104", {"LPPT"}, {.registration = "4"}));
     EXPECT_EQ(random_.reseeds, 1);
 }
 
@@ -191,21 +203,24 @@ TEST_F(ReplacementRunTest, RandomIndexIsFormedInDoublePrecision) {
     const Case cases[] = {{8, 0.99999994f, 8}, {8, 0.125f, 2}, {8, 0.0f, 1}, {1, 0.99999994f, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.r);
-        plans_.Write(Plan("AC#30", {"LPPT"}));
+        plans_.Write(ReplacementLine("AC#30", {"LPPT"}));
         std::vector<std::string> numbers;
         for (int i = 0; i < c.replacements; ++i) numbers.push_back(std::to_string(1102 + i));
         random_ = ScriptedRandom({c.r}, Strict);
         EXPECT_EQ(Run(Request({"30"}, numbers, "", true, false)), 1);
-        EXPECT_EQ(plans_.Read(), Plan("AC#" + std::to_string(1101 + c.picked), {"LPPT"}));
+        EXPECT_EQ(plans_.Read(),
+                  ReplacementLine("AC#" + std::to_string(1101 + c.picked), {"LPPT"}));
     }
 }
 
 TEST_F(ReplacementRunTest, ChainedPairsReplaceAndCountTwice) {
-    plans_.Write(Plan("AC#10", {"LPPT"}, 1) + Plan("AC#20", {"LPPT"}, 2) +
-                 Plan("AC#10", {"EGLL"}, 3));
+    plans_.Write(ReplacementLine("AC#10", {"LPPT"}, {.registration = "1"}) +
+                 ReplacementLine("AC#20", {"LPPT"}, {.registration = "2"}) +
+                 ReplacementLine("AC#10", {"EGLL"}, {.registration = "3"}));
     EXPECT_EQ(Run(Request({"10", "20"}, {"20", "30"})), 5);
-    EXPECT_EQ(plans_.Read(),
-              Plan("AC#30", {"LPPT"}, 1) + Plan("AC#30", {"LPPT"}, 2) + Plan("AC#30", {"EGLL"}, 3));
+    EXPECT_EQ(plans_.Read(), ReplacementLine("AC#30", {"LPPT"}, {.registration = "1"}) +
+                                 ReplacementLine("AC#30", {"LPPT"}, {.registration = "2"}) +
+                                 ReplacementLine("AC#30", {"EGLL"}, {.registration = "3"}));
 }
 
 TEST_F(ReplacementRunTest, ProgressRisesOverBlocksAndAircraft) {
@@ -248,8 +263,8 @@ TEST_F(ReplacementRunTest, LargeFilesOfEveryShapeComeOutAsThePlainRuleGives) {
                             const std::string& lineEnd) {
         std::string text;
         for (int i = 0; text.size() < bytes; ++i) {
-            std::string line = Plan(aircraft[i % aircraft.size()], {"EGLL", "LPPT"}, i);
-            text += line.substr(0, line.size() - 2) + lineEnd;
+            text += ReplacementLine(aircraft[i % aircraft.size()], {"EGLL", "LPPT"},
+                                    {.registration = std::to_string(i), .end = lineEnd});
         }
         return text;
     };
@@ -287,9 +302,10 @@ TEST_F(ReplacementRunTest, LargeFilesOfEveryShapeComeOutAsThePlainRuleGives) {
 }
 
 TEST_F(ReplacementRunTest, SecondStartWorksOnTheSavedFile) {
-    plans_.Write(Plan("AC#30", {"LPPT"}) + Plan("AC#31", {"LPPT"}));
+    plans_.Write(ReplacementLine("AC#30", {"LPPT"}) + ReplacementLine("AC#31", {"LPPT"}));
     EXPECT_EQ(Run(Request({"30"}, {"31"})), 1);
-    const std::string saved = Plan("AC#31", {"LPPT"}) + Plan("AC#31", {"LPPT"});
+    const std::string saved =
+        ReplacementLine("AC#31", {"LPPT"}) + ReplacementLine("AC#31", {"LPPT"});
     EXPECT_EQ(plans_.Read(), saved);
     RecordingDisplay second;
     EXPECT_EQ(Run(Request({"30"}, {"31"}), second), 0);
@@ -299,7 +315,7 @@ TEST_F(ReplacementRunTest, SecondStartWorksOnTheSavedFile) {
 }
 
 TEST_F(ReplacementRunTest, ReplacementBySameKeyIsCountedAndSaved) {
-    const std::string plans = Plan("AC#30", {"LPPT"});
+    const std::string plans = ReplacementLine("AC#30", {"LPPT"});
     plans_.Write(plans);
     EXPECT_EQ(Run(Request({"30"}, {"30"})), 1);
     EXPECT_EQ(plans_.Read(), plans);
@@ -307,12 +323,8 @@ TEST_F(ReplacementRunTest, ReplacementBySameKeyIsCountedAndSaved) {
 }
 
 TEST_F(ReplacementRunTest, FileDeletedAfterItWasChosenFailsAndCreatesNothing) {
-    try {
-        Run(Request({"30"}, {"1102"}));
-        FAIL() << "no error";
-    } catch (const flightplans::PlanError& error) {
-        EXPECT_NE(std::string(error.what()).find(plans_.Path()), std::string::npos) << error.what();
-    }
+    EXPECT_THAT([&] { Run(Request({"30"}, {"1102"})); },
+                ThrowsMessage<flightplans::PlanError>(HasSubstr(plans_.Path())));
     EXPECT_TRUE(folder_.Names().empty());
     EXPECT_EQ(display_.Only("status:"), Events{"   Preparing FlightPlan File"});
 }
@@ -331,8 +343,9 @@ TEST_F(ReplacementRunTest, FileWithLineFeedsAloneIsRefusedAndLeftAlone) {
 // Another program writes the file while the run pauses: the run must not
 // put its text, made from what it read, over that program's.
 TEST_F(ReplacementRunTest, FileChangedByAnotherProgramDuringTheRunIsLeftAsThatProgramWroteIt) {
-    const std::string plans = Plan("AC#30", {"LPPT"}) + Plan("AC#30", {"EGLL"});
-    const std::string appended = Plan("AC#31", {"KJFK"});
+    const std::string plans =
+        ReplacementLine("AC#30", {"LPPT"}) + ReplacementLine("AC#30", {"EGLL"});
+    const std::string appended = ReplacementLine("AC#31", {"KJFK"});
     // In the pause right after the reading, and in the one right before the save.
     const std::string lastShown[] = {"status:Batch Replacement in Progress",
                                      "status:       Saving FlightPlans..."};
@@ -344,18 +357,14 @@ TEST_F(ReplacementRunTest, FileChangedByAnotherProgramDuringTheRunIsLeftAsThatPr
         display.onPause = [&] {
             if (display.events[display.events.size() - 2] == last && !appendedOnce) {
                 appendedOnce = true;
-                EXPECT_TRUE(testing_support::AppendInChildProcess(plans_.Path(), appended));
+                EXPECT_TRUE(AppendInChildProcess(plans_.Path(), appended));
             }
         };
-        try {
-            Run(Request({"30"}, {"1102"}), display);
-            FAIL() << "the run reported success";
-        } catch (const flightplans::PlanError& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      "Cannot save the flight plans file " + plans_.Path() +
-                          ": another program changed it during the run; it is left as that "
-                          "program wrote it");
-        }
+        EXPECT_THAT([&] { Run(Request({"30"}, {"1102"}), display); },
+                    ThrowsMessage<flightplans::PlanError>(
+                        "Cannot save the flight plans file " + plans_.Path() +
+                        ": another program changed it during the run; it is left as that "
+                        "program wrote it"));
         EXPECT_TRUE(appendedOnce);
         EXPECT_EQ(plans_.Read(), plans + appended);
         EXPECT_EQ(folder_.Names(), std::vector<std::string>{"plans.txt"});
@@ -365,7 +374,8 @@ TEST_F(ReplacementRunTest, FileChangedByAnotherProgramDuringTheRunIsLeftAsThatPr
 
 TEST_F(ReplacementRunTest, CountGoesPastSixteenBits) {
     std::string plans;
-    for (int i = 0; i < 40000; ++i) plans += Plan("AC#30", {"LPPT"}, i);
+    for (int i = 0; i < 40000; ++i)
+        plans += ReplacementLine("AC#30", {"LPPT"}, {.registration = std::to_string(i)});
     plans_.Write(plans);
     display_.recordCounts = false;
     EXPECT_EQ(Run(Request({"30"}, {"1102"})), 40000);
@@ -376,7 +386,8 @@ TEST_F(ReplacementRunTest, CountGoesPastSixteenBits) {
 }
 
 TEST_F(ReplacementRunTest, AbandonedRunWritesNothingMoreAndShowsNothingMore) {
-    const std::string plans = Plan("AC#30", {"LPPT"}) + Plan("AC#30", {"EGLL"});
+    const std::string plans =
+        ReplacementLine("AC#30", {"LPPT"}) + ReplacementLine("AC#30", {"EGLL"});
     // Left during the first replacement's pause, and during the pause
     // right before the save.
     const std::string lastShown[] = {"count:1", "status:       Saving FlightPlans..."};
@@ -398,21 +409,17 @@ TEST_F(ReplacementRunTest, AbandonedRunWritesNothingMoreAndShowsNothingMore) {
 }
 
 TEST_F(ReplacementRunTest, RunningOutOfMemoryFailsWithThePath) {
-    const std::string plans = Plan("AC#30", {"LPPT"});
+    const std::string plans = ReplacementLine("AC#30", {"LPPT"});
     plans_.Write(plans);
     display_.onCount = [&] {
         if (display_.lastCount == "1") throw std::bad_alloc{};
     };
-    try {
-        Run(Request({"30"}, {"1102"}));
-        FAIL() << "no error";
-    } catch (const flightplans::PlanError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Cannot edit the flight plans file " + plans_.Path() + ": not enough memory");
-    }
+    EXPECT_THAT([&] { Run(Request({"30"}, {"1102"})); },
+                ThrowsMessage<flightplans::PlanError>("Cannot edit the flight plans file " +
+                                                      plans_.Path() + ": not enough memory"));
     EXPECT_EQ(plans_.Read(), plans);
     EXPECT_FALSE(plans_.Rewritten());
 }
 
 }  // namespace
-}  // namespace replacement
+}  // namespace testing_support

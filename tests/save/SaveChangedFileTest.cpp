@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,15 +18,13 @@
 #include "tests/support/ConcurrentWriter.h"
 #include "tests/support/TempFolder.h"
 
-namespace save_tests {
+namespace testing_support {
 namespace {
 
 using flightplans::BlockList;
 using flightplans::FileIdentity;
 using flightplans::PlanError;
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
+using ::testing::ThrowsMessage;
 
 const std::string Old = "AC#30,N1,20%,WEEK\r\nAC#31,N2,20%,WEEK\r\n";
 const BlockList Edited{"AC#1102,N1,20%,WEEK\r\n", "AC#31,N2,20%,WEEK\r\n"};
@@ -53,7 +52,7 @@ void PrintTo(const ChangeCase& change, std::ostream* out) { *out << change.name;
 const ChangeCase ChangeCases[] = {
     {"LineAppendedByAnotherProcess",
      [](const TempFolder&, const std::string& path) {
-         EXPECT_TRUE(testing_support::AppendInChildProcess(path, "AC#32,N3,20%,WEEK\r\n"));
+         EXPECT_TRUE(AppendInChildProcess(path, "AC#32,N3,20%,WEEK\r\n"));
          return Old + "AC#32,N3,20%,WEEK\r\n";
      }},
     {"SameSizeOneNanosecondLater",
@@ -113,8 +112,7 @@ TEST_P(SaveChangedFileTest, FileChangedSinceTheReadingIsLeftAsTheOtherProgramWro
     FileIdentity seen;
     flightplans::ReadPlanFile(path, &seen);
     std::string left;
-    std::string message;
-    try {
+    const auto save = [&] {
         if (moment == Moment::BeforeStaging) {
             left = change.change(folder, path);
             flightplans::WritePlanFile(Edited, path, &seen);
@@ -124,12 +122,11 @@ TEST_P(SaveChangedFileTest, FileChangedSinceTheReadingIsLeftAsTheOtherProgramWro
             left = change.change(folder, path);
             staged.Commit();
         }
-    } catch (const PlanError& error) {
-        message = error.what();
-    }
-    EXPECT_EQ(message, "Cannot save the flight plans file " + path +
-                           ": another program changed it during the run; it is left as that "
-                           "program wrote it");
+    };
+    EXPECT_THAT(save, ThrowsMessage<PlanError>(
+                          "Cannot save the flight plans file " + path +
+                          ": another program changed it during the run; it is left as that "
+                          "program wrote it"));
     const auto status = std::filesystem::symlink_status(path);
     if (std::filesystem::is_regular_file(status)) {
         EXPECT_EQ(ReadBytes(path), left);
@@ -181,4 +178,4 @@ TEST(SaveUnchangedFileTest, LinkTurnedToAnotherFileIsAChange) {
 }
 
 }  // namespace
-}  // namespace save_tests
+}  // namespace testing_support

@@ -1,10 +1,11 @@
 #include "tests/save/SaveChecks.h"
 
+#include <cstdio>
 #include <span>
 
 #include "flightplans/PlanFileWriter.h"
 
-namespace save_tests {
+namespace testing_support {
 
 namespace fs = std::filesystem;
 
@@ -20,6 +21,12 @@ mode_t PermissionsOf(const std::string& path) {
     return info.st_mode & 07777;
 }
 
+std::string ModeName(mode_t mode) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Mode%04o", static_cast<unsigned>(mode));
+    return name;
+}
+
 std::vector<std::string> StrayTemporaries(const fs::path& folder) {
     std::vector<std::string> strays;
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -29,4 +36,4 @@ std::vector<std::string> StrayTemporaries(const fs::path& folder) {
     return strays;
 }
 
-}  // namespace save_tests
+}  // namespace testing_support

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -17,14 +18,12 @@
 #include "tests/save/UnprivilegedChild.h"
 #include "tests/support/TempFolder.h"
 
-namespace save_tests {
+namespace testing_support {
 namespace {
 
 using flightplans::PlanError;
 using flightplans::WritePlanFile;
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
+using ::testing::ThrowsMessage;
 
 constexpr std::size_t KiB = 1024;
 
@@ -93,14 +92,9 @@ TEST_F(DiskFullTest, SaveThatDoesNotFitKeepsTheOldContent) {
     for (const std::size_t room : {0 * KiB, 4 * KiB, 64 * KiB, 300 * KiB, 596 * KiB}) {
         SCOPED_TRACE("room left: " + std::to_string(room) + " bytes");
         LeaveFree(room);
-        try {
-            WritePlanFile(flightplans::CutIntoBlocks(larger), path);
-            FAIL() << "saved on a full disk";
-        } catch (const PlanError& error) {
-            EXPECT_EQ(std::string(error.what()), "Cannot save the flight plans file " + path +
-                                                     ": No space left on device; the old "
-                                                     "content is kept");
-        }
+        EXPECT_THAT([&] { WritePlanFile(flightplans::CutIntoBlocks(larger), path); },
+                    ThrowsMessage<PlanError>("Cannot save the flight plans file " + path +
+                                             ": No space left on device; the old content is kept"));
         EXPECT_EQ(ReadBytes(path), old);
         EXPECT_EQ(StrayTemporaries(disk_), std::vector<std::string>{});
         EXPECT_EQ(Free(), room) << "the failed save still holds room on the disk";
@@ -115,4 +109,4 @@ TEST_F(DiskFullTest, SaveThatDoesNotFitKeepsTheOldContent) {
 }
 
 }  // namespace
-}  // namespace save_tests
+}  // namespace testing_support

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,18 +12,13 @@
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TempFolder.h"
 
-namespace save_tests {
+namespace testing_support {
 namespace {
 
 using flightplans::BlockList;
 using flightplans::PlanError;
-using testing_support::Call;
-using testing_support::Effect;
-using testing_support::Fault;
-using testing_support::FaultyFileSystem;
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
+using ::testing::ThrowsMessage;
+using ::testing::Truly;
 
 // Enough pieces for three batches of writes, some of them empty.
 BlockList ManyPieces() {
@@ -147,18 +143,19 @@ TEST(SaveFaultTest, TemporaryFileThatCannotBeRemovedIsNamed) {
     WriteBytes(path, "old\r\n");
     FaultyFileSystem fileSystem(
         {{Call::Write, 1, Effect::Fail, ENOSPC}, {Call::Unlink, 1, Effect::Fail, EIO}});
-    try {
-        flightplans::WritePlanFile({"new\r\n"}, path);
-        FAIL() << "no error";
-    } catch (const PlanError& error) {
-        ASSERT_EQ(fileSystem.CreatedPaths().size(), 1u);
-        const std::string temporary = fileSystem.CreatedPaths().front();
-        EXPECT_EQ(std::string(error.what()), "Cannot save the flight plans file " + path +
-                                                 ": No space left on device; the temporary file " +
-                                                 temporary +
-                                                 " could not be removed; the old content is kept");
-        EXPECT_EQ(StrayTemporaries(folder.Root()), std::vector<std::string>{temporary});
-    }
+    // The temporary file's name is known only once the save has failed.
+    const auto namesTheTemporary = [&](const std::string& message) {
+        const auto& created = fileSystem.CreatedPaths();
+        return created.size() == 1 &&
+               message == "Cannot save the flight plans file " + path +
+                              ": No space left on device; the temporary file " + created.front() +
+                              " could not be removed; the old content is kept";
+    };
+    EXPECT_THAT([&] { flightplans::WritePlanFile({"new\r\n"}, path); },
+                ThrowsMessage<PlanError>(Truly(namesTheTemporary)));
+    ASSERT_EQ(fileSystem.CreatedPaths().size(), 1u);
+    EXPECT_EQ(StrayTemporaries(folder.Root()),
+              std::vector<std::string>{fileSystem.CreatedPaths().front()});
     EXPECT_EQ(ReadBytes(path), "old\r\n");
 }
 
@@ -166,14 +163,10 @@ TEST(SaveFaultTest, NewFileThatFailsIsNotLeftBehind) {
     TempFolder folder;
     const std::string path = folder.Path("plans.rem");
     FaultyFileSystem fileSystem({{Call::SyncData, 1, Effect::Fail, EIO}});
-    try {
-        SaveRemovedLines(path, "AC#1,removed\r\n");
-        FAIL() << "no error";
-    } catch (const PlanError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Cannot save the removed flight plans file " + path +
-                      ": Input/output error; the flight plans file is unchanged");
-    }
+    EXPECT_THAT(
+        [&] { SaveRemovedLines(path, "AC#1,removed\r\n"); },
+        ThrowsMessage<PlanError>("Cannot save the removed flight plans file " + path +
+                                 ": Input/output error; the flight plans file is unchanged"));
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(StrayTemporaries(folder.Root()), std::vector<std::string>{});
 }
@@ -201,4 +194,4 @@ TEST(SaveFaultTest, SecondStagingFailingDiscardsTheFirst) {
 }
 
 }  // namespace
-}  // namespace save_tests
+}  // namespace testing_support

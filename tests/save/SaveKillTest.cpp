@@ -14,13 +14,11 @@
 #include "tests/save/SaveChecks.h"
 #include "tests/support/TempFolder.h"
 
-namespace save_tests {
+namespace testing_support {
 namespace {
 
 using flightplans::BlockList;
 using flightplans::WritePlanFile;
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
 using Clock = std::chrono::steady_clock;
 
 constexpr int Kills = 60;
@@ -104,4 +102,4 @@ TEST(SaveKillTest, KilledSaveLeavesTheFileWhollyOldOrWhollyNew) {
 }
 
 }  // namespace
-}  // namespace save_tests
+}  // namespace testing_support

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,14 +12,12 @@
 #include "tests/save/UnprivilegedChild.h"
 #include "tests/support/TempFolder.h"
 
-namespace save_tests {
+namespace testing_support {
 namespace {
 
 using flightplans::PlanError;
 using flightplans::WritePlanFile;
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
+using ::testing::ThrowsMessage;
 
 std::string KeptMessage(const std::string& path, const std::string& reason) {
     return "Cannot save the flight plans file " + path + ": " + reason +
@@ -34,12 +33,8 @@ TEST_P(ReadOnlyFileTest, FileWithoutOwnerWriteIsRefusedEvenForRoot) {
     const std::string path = folder.Path("plans.txt");
     WriteBytes(path, "old\r\n");
     ASSERT_EQ(::chmod(path.c_str(), GetParam()), 0);
-    try {
-        WritePlanFile({"new\r\n"}, path);
-        FAIL() << "a read-only file was replaced";
-    } catch (const PlanError& error) {
-        EXPECT_EQ(std::string(error.what()), KeptMessage(path, "the file is read-only"));
-    }
+    EXPECT_THAT([&] { WritePlanFile({"new\r\n"}, path); },
+                ThrowsMessage<PlanError>(KeptMessage(path, "the file is read-only")));
     EXPECT_EQ(PermissionsOf(path), GetParam());
     ::chmod(path.c_str(), 0644);  // so that a user other than root may read it back
     EXPECT_EQ(ReadBytes(path), "old\r\n");
@@ -47,7 +42,8 @@ TEST_P(ReadOnlyFileTest, FileWithoutOwnerWriteIsRefusedEvenForRoot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ReadOnlyFileTest,
-                         ::testing::Values(0444, 0400, 0000, 0464, 0466, 0555));
+                         ::testing::Values(0444, 0400, 0000, 0464, 0466, 0555),
+                         [](const auto& info) { return ModeName(info.param); });
 
 TEST(ReadOnlyFileTest, FileTheUserMayNotWriteIsRefused) {
     if (!RunningAsRoot()) {
@@ -92,4 +88,4 @@ TEST(UnwritableFolderTest, FolderThatTakesNoNewFileKeepsTheOldOne) {
 }
 
 }  // namespace
-}  // namespace save_tests
+}  // namespace testing_support

@@ -9,15 +9,12 @@
 #include "tests/save/SaveChecks.h"
 #include "tests/support/TempFolder.h"
 
-namespace save_tests {
+namespace testing_support {
 namespace {
 
 using flightplans::BlockList;
 using flightplans::CutIntoBlocks;
 using flightplans::WritePlanFile;
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
 
 std::string WithZeroBytes() {
     std::string text = "AC#1,\xE9\xFF\x80,5%\r\n";
@@ -74,7 +71,8 @@ TEST_P(SavePermissionsTest, OldPermissionsCarryOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SavePermissionsTest,
-                         ::testing::Values(0600, 0640, 0644, 0664, 0666, 0604, 0700, 0755));
+                         ::testing::Values(0600, 0640, 0644, 0664, 0666, 0604, 0700, 0755),
+                         [](const auto& info) { return ModeName(info.param); });
 
 TEST(SaveNewFileTest, NewFileGetsTheModeTheUmaskGives) {
     for (const mode_t umask : {022, 077, 002}) {
@@ -133,4 +131,4 @@ TEST(SaveThroughLinkTest, TheFileALinkNamesTakesTheNewContentAndTheLinkStays) {
 }
 
 }  // namespace
-}  // namespace save_tests
+}  // namespace testing_support

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -16,15 +17,13 @@
 #include "tests/save/SaveChecks.h"
 #include "tests/support/TempFolder.h"
 
-namespace save_tests {
+namespace testing_support {
 namespace {
 
 namespace fs = std::filesystem;
 using flightplans::PlanError;
 using flightplans::SaveTarget;
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
+using ::testing::ThrowsMessage;
 
 enum class Node { NamedPipe, Folder, Socket, CharacterDevice };
 
@@ -86,21 +85,19 @@ TEST_P(SaveOverNodeTest, TargetThatIsNotARegularFileIsRefusedAndLeftAsItIs) {
         GTEST_SKIP() << "cannot make the node";
     }
     const mode_t type = TypeOf(path);
-    std::string message;
-    try {
+    const auto save = [&] {
         if (target == SaveTarget::FlightPlans) {
             flightplans::WritePlanFile({"AC#1,new\r\n"}, path);
         } else {
             SaveRemovedLines(path, "AC#1,removed\r\n");
         }
-    } catch (const PlanError& error) {
-        message = error.what();
-    }
-    EXPECT_EQ(message,
-              target == SaveTarget::FlightPlans
-                  ? "Cannot save the flight plans file " + path + ": it is not a regular file"
-                  : "Cannot save the removed flight plans file " + path +
-                        ": it is not a regular file; the flight plans file is unchanged");
+    };
+    EXPECT_THAT(save,
+                ThrowsMessage<PlanError>(
+                    target == SaveTarget::FlightPlans
+                        ? "Cannot save the flight plans file " + path + ": it is not a regular file"
+                        : "Cannot save the removed flight plans file " + path +
+                              ": it is not a regular file; the flight plans file is unchanged"));
     EXPECT_EQ(TypeOf(path), type);
     EXPECT_EQ(StrayTemporaries(folder.Root()), std::vector<std::string>{});
 }
@@ -181,4 +178,4 @@ INSTANTIATE_TEST_SUITE_P(EachLinkTarget, RemovedFileLinkTest, ::testing::ValuesI
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace save_tests
+}  // namespace testing_support

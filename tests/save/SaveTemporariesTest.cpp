@@ -17,17 +17,11 @@
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TempFolder.h"
 
-namespace save_tests {
+namespace testing_support {
 namespace {
 
 namespace fs = std::filesystem;
 using flightplans::WritePlanFile;
-using testing_support::Call;
-using testing_support::Effect;
-using testing_support::FaultyFileSystem;
-using testing_support::ReadBytes;
-using testing_support::TempFolder;
-using testing_support::WriteBytes;
 using Strings = std::vector<std::string>;
 
 const std::string Content = std::string(300000, 'x') + "\r\n";
@@ -161,7 +155,7 @@ TEST(SaveTemporariesTest, OnlyTheTargetsOwnTemporaryNamesAreRemoved) {
 TEST(SaveTemporariesTest, ALeftoverThatCannotBeLockedOrRemovedStaysAndTheSaveGoesOn) {
     struct Case {
         const char* what;
-        testing_support::Fault fault;
+        Fault fault;
     };
     const Case cases[] = {
         {"a file system without locks", {Call::TryLock, 0, Effect::Fail, ENOLCK}},
@@ -230,4 +224,4 @@ TEST(SaveTemporariesTest, AnotherUsersLeftoverInAStickyFolderStaysAndTheSaveGoes
 }
 
 }  // namespace
-}  // namespace save_tests
+}  // namespace testing_support

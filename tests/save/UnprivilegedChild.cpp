@@ -10,7 +10,7 @@
 
 #include "flightplans/PlanError.h"
 
-namespace save_tests {
+namespace testing_support {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::string SaveInUnprivilegedChild(const std::function<void()>& save) {
     return outcome;
 }
 
-}  // namespace save_tests
+}  // namespace testing_support

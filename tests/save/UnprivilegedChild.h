@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-namespace save_tests {
+namespace testing_support {
 
 // The user and group "nobody": a root test drops to them so that permission
 // bits bind the save.
@@ -18,4 +18,4 @@ bool RunningAsRoot();
 // reason of the PlanError it caught.
 std::string SaveInUnprivilegedChild(const std::function<void()>& save);
 
-}  // namespace save_tests
+}  // namespace testing_support

@@ -9,20 +9,7 @@
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/ScreenTesting.h"
 
-using testing_support::AddFixedTextRows;
-using testing_support::Click;
-using testing_support::CompareFixedText;
-using testing_support::FillColumn;
-using testing_support::Find;
-using testing_support::FixedText;
-using testing_support::LoadedScreenNames;
-using testing_support::NamesWithTooltips;
-using testing_support::ProgramUnderTest;
-using testing_support::RecordingDialogs;
-using testing_support::TabVisits;
-using testing_support::Type;
-using testing_support::VisibleLines;
-
+namespace testing_support {
 namespace {
 
 const QString SequencePrompt = "Wrong Sequence: Entries must be consecutive";
@@ -70,8 +57,6 @@ const std::vector<FixedText> EntriesTexts = {
     {"Proceed", "Proceed", "Proceed to verification window for replacements"},
     {"Exit", "Exit", "Exit program"},
 };
-
-}  // namespace
 
 class EntriesTest : public QObject {
     Q_OBJECT
@@ -434,5 +419,8 @@ class EntriesTest : public QObject {
     }
 };
 
-QTEST_MAIN(EntriesTest)
+}  // namespace
+}  // namespace testing_support
+
+QTEST_MAIN(testing_support::EntriesTest)
 #include "EntriesTest.moc"

@@ -1,28 +1,14 @@
 // The batch replacement screen: its layout state, Monitor.Initial with the
 // keys, captions and lines, tab order, focus and the default button.
-#include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "replacement/Monitor.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/TempFolder.h"
 
-using testing_support::AddFixedTextRows;
-using testing_support::Caption;
-using testing_support::Click;
-using testing_support::CompareFixedText;
-using testing_support::FillColumn;
-using testing_support::FixedText;
-using testing_support::NamesWithTooltips;
-using testing_support::ProceedWith;
-using testing_support::ProgramUnderTest;
-using testing_support::RecordingDialogs;
-using testing_support::TabVisits;
-using testing_support::Type;
-using testing_support::VisibleLines;
-
+namespace testing_support {
 namespace {
 
 // As loaded, before Monitor.Initial fills it; no control has a tooltip.
@@ -45,8 +31,6 @@ QStringList Captions(const std::array<QLabel*, 8>& labels) {
     for (const QLabel* label : labels) captions << label->text();
     return captions;
 }
-
-}  // namespace
 
 class MonitorTest : public QObject {
     Q_OBJECT
@@ -209,10 +193,8 @@ class MonitorTest : public QObject {
     void enterPressesStartUnlessAnotherButtonHasTheFocus() {
         ProgramUnderTest program;
         // Start runs for real: on an empty file it replaces nothing.
-        const QTemporaryDir folder;
-        const QString plans = folder.filePath("plans.txt");
-        QVERIFY(QFile(plans).open(QIODevice::WriteOnly));
-        StartModule().PlanFilePath = QFile::encodeName(plans).toStdString();
+        const TempFolder folder;
+        StartModule().PlanFilePath = folder.Write("plans.txt", "");
         Monitor& monitor = ProceedWith(program, {"30"}, {"1102"}, "", false, false);
         QSignalSpy started(monitor.StartBatch, &QPushButton::clicked);
         QTest::keyClick(monitor.StartBatch, Qt::Key_Return);
@@ -225,5 +207,8 @@ class MonitorTest : public QObject {
     }
 };
 
-QTEST_MAIN(MonitorTest)
+}  // namespace
+}  // namespace testing_support
+
+QTEST_MAIN(testing_support::MonitorTest)
 #include "MonitorTest.moc"

@@ -10,14 +10,7 @@
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/ScreenTesting.h"
 
-using testing_support::Caption;
-using testing_support::Click;
-using testing_support::FillColumn;
-using testing_support::LoadedScreenNames;
-using testing_support::ProgramUnderTest;
-using testing_support::RecordingDialogs;
-using testing_support::Type;
-
+namespace testing_support {
 namespace {
 
 void ExpectFreshEntries(Entries& entries) {
@@ -32,8 +25,6 @@ void ExpectFreshEntries(Entries& entries) {
     QVERIFY(StartModule().DirectMode);
     QVERIFY(StartModule().CompleteMode);
 }
-
-}  // namespace
 
 class MovesTest : public QObject {
     Q_OBJECT
@@ -225,5 +216,8 @@ class MovesTest : public QObject {
     }
 };
 
-QTEST_MAIN(MovesTest)
+}  // namespace
+}  // namespace testing_support
+
+QTEST_MAIN(testing_support::MovesTest)
 #include "MovesTest.moc"

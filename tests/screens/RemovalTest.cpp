@@ -8,21 +8,10 @@
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/ScreenTesting.h"
 
-using platform::GreyableCheckBox;
-using testing_support::AddFixedTextRows;
-using testing_support::Caption;
-using testing_support::Click;
-using testing_support::CompareFixedText;
-using testing_support::FillColumn;
-using testing_support::FixedText;
-using testing_support::NamesWithTooltips;
-using testing_support::ProgramUnderTest;
-using testing_support::RecordingDialogs;
-using testing_support::RemovalOn;
-using testing_support::TabVisits;
-using testing_support::Type;
-
+namespace testing_support {
 namespace {
+
+using platform::GreyableCheckBox;
 
 // As loaded, before Removal.Initial fills it.
 const std::vector<FixedText> RemovalTexts = {
@@ -52,8 +41,6 @@ const std::vector<FixedText> RemovalTexts = {
 
 // Shown on the screen; no run starts here to read it.
 const std::string PlansPath = "/tmp/plans.txt";
-
-}  // namespace
 
 class RemovalTest : public QObject {
     Q_OBJECT
@@ -253,5 +240,8 @@ class RemovalTest : public QObject {
     }
 };
 
-QTEST_MAIN(RemovalTest)
+}  // namespace
+}  // namespace testing_support
+
+QTEST_MAIN(testing_support::RemovalTest)
 #include "RemovalTest.moc"

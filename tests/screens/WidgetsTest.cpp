@@ -17,9 +17,10 @@
 #include "resources/Pictures.h"
 #include "tests/support/ScreenTesting.h"
 
-using platform::GreyableCheckBox;
-
+namespace testing_support {
 namespace {
+
+using platform::GreyableCheckBox;
 
 QByteArray Bytes(const char* resource) {
     QFile file(resource);
@@ -140,8 +141,6 @@ std::vector<WrittenText> RemovalWrites() {
     return written;
 }
 
-}  // namespace
-
 class WidgetsTest : public QObject {
     Q_OBJECT
 
@@ -259,7 +258,7 @@ class WidgetsTest : public QObject {
         QStringList unfit;
         for (QLabel* label : window->findChildren<QLabel*>()) unfit << Overflow(label);
         for (const WrittenText& write : written) {
-            auto* label = testing_support::Find<QLabel>(window.get(), write.label);
+            auto* label = Find<QLabel>(window.get(), write.label);
             label->setText(write.text);
             unfit << Overflow(label);
         }
@@ -287,5 +286,8 @@ class WidgetsTest : public QObject {
     }
 };
 
-QTEST_MAIN(WidgetsTest)
+}  // namespace
+}  // namespace testing_support
+
+QTEST_MAIN(testing_support::WidgetsTest)
 #include "WidgetsTest.moc"
