@@ -22,12 +22,12 @@ using removal::RemovalRequest;
 
 class UnseenDisplay final : public removal::RemovalDisplay {
   public:
-    void ShowCountLabels(bool) override {}
-    void SetReplaceLabel(const std::string&) override {}
-    void SetReplaced(const std::string&) override {}
-    void SetProgInd(const std::string&) override {}
+    void ShowStatus(const std::string&) override {}
+    void ShowCount(std::int64_t) override {}
+    void ShowProgress(const std::string&) override {}
     void Pause(double) override {}
-    void SetTitle(const std::string&) override {}
+    void ShowCountLabels(bool) override {}
+    void ShowReplaceLabel(const std::string&) override {}
     void ShowProgressLabels() override {}
     void HidePathVerify() override {}
     void ShowPathVerify(const std::string&) override {}

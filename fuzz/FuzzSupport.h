@@ -2,6 +2,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -48,26 +49,31 @@ inline ScanInput ReadScanInput(FuzzedDataProvider& data) {
 
 // Calls onCount at each count and onProgress at each block's progress, and
 // checks that the counts and the progress run as they should.
-class CheckingDisplay final : public removal::ScanDisplay {
+class CheckingDisplay final : public removal::RemovalDisplay {
   public:
     std::function<void()> onCount;
     std::function<void()> onProgress;
-    long long counts = 0;
+    std::int64_t counts = 0;
     int lastProgress = -1;
 
-    void ShowCountLabels(bool) override {}
-    void SetReplaceLabel(const std::string&) override {}
-    void SetReplaced(const std::string& count) override {
-        Require(count == std::to_string(++counts), "the count rises by one");
+    void ShowStatus(const std::string&) override {}
+    void ShowCount(std::int64_t count) override {
+        Require(count == ++counts, "the count rises by one");
         if (onCount) onCount();
     }
-    void SetProgInd(const std::string& progress) override {
+    void ShowProgress(const std::string& progress) override {
         Require(!progress.empty() && progress.back() == '%', "progress ends with %");
         const int percent = std::stoi(progress);
         Require(percent >= lastProgress && percent <= 100, "progress rises to at most 100");
         lastProgress = percent;
         if (onProgress) onProgress();
     }
+    void ShowCountLabels(bool) override {}
+    void ShowReplaceLabel(const std::string&) override {}
+    void ShowProgressLabels() override {}
+    void HidePathVerify() override {}
+    void ShowPathVerify(const std::string&) override {}
+    void ShowPathVerifyR(const std::string&) override {}
     void Pause(double seconds) override { Require(seconds == 0.01, "scanners pause 0.01 s"); }
 };
 

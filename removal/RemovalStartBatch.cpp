@@ -20,22 +20,20 @@ class ScreenDisplay final : public removal::RemovalDisplay {
   public:
     explicit ScreenDisplay(Removal& screen) : screen_(screen) {}
 
+    void ShowStatus(const std::string& text) override { screen_.Title->setText(ScreenText(text)); }
+    void ShowCount(std::int64_t count) override {
+        screen_.Replaced->setText(QString::number(count));
+    }
+    void ShowProgress(const std::string& percent) override {
+        screen_.ProgInd->setText(ScreenText(percent));
+    }
+    void Pause(double seconds) override { screen_.Run.Pause(seconds); }
     void ShowCountLabels(bool shown) override {
         screen_.ReplaceLabel->setVisible(shown);
         screen_.Replaced->setVisible(shown);
     }
-    void SetReplaceLabel(const std::string& caption) override {
+    void ShowReplaceLabel(const std::string& caption) override {
         screen_.ReplaceLabel->setText(ScreenText(caption));
-    }
-    void SetReplaced(const std::string& count) override {
-        screen_.Replaced->setText(ScreenText(count));
-    }
-    void SetProgInd(const std::string& progress) override {
-        screen_.ProgInd->setText(ScreenText(progress));
-    }
-    void Pause(double seconds) override { screen_.Run.Pause(seconds); }
-    void SetTitle(const std::string& status) override {
-        screen_.Title->setText(ScreenText(status));
     }
     void ShowProgressLabels() override {
         screen_.ProgLabel->show();

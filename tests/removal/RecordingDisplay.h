@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,15 +13,15 @@ namespace testing_support {
 // inside each pause, as the user's clicks would.
 class RecordingDisplay final : public removal::RemovalDisplay {
   public:
-    void ShowCountLabels(bool shown) override { Log("count labels", shown ? "shown" : "hidden"); }
-    void SetReplaceLabel(const std::string& caption) override { Log("ReplaceLabel", caption); }
-    void SetReplaced(const std::string& count) override { Log("Replaced", count); }
-    void SetProgInd(const std::string& progress) override { Log("ProgInd", progress); }
+    void ShowStatus(const std::string& text) override { Log("Title", text); }
+    void ShowCount(std::int64_t count) override { Log("Replaced", std::to_string(count)); }
+    void ShowProgress(const std::string& percent) override { Log("ProgInd", percent); }
     void Pause(double seconds) override {
         Log("pause", std::to_string(seconds).substr(0, 4));
         if (onPause) onPause(seconds);
     }
-    void SetTitle(const std::string& status) override { Log("Title", status); }
+    void ShowCountLabels(bool shown) override { Log("count labels", shown ? "shown" : "hidden"); }
+    void ShowReplaceLabel(const std::string& caption) override { Log("ReplaceLabel", caption); }
     void ShowProgressLabels() override { Log("progress labels", "shown"); }
     void HidePathVerify() override { Log("PathVerify", "hidden"); }
     void ShowPathVerify(const std::string& text) override { Log("PathVerify", text); }
