@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "bench/SilentDisplay.h"
 #include "flightplans/BlockList.h"
 #include "flightplans/LineScan.h"
 #include "platform/RandomSource.h"
-#include "removal/RemovalDisplay.h"
 
 // What the four scanner targets share: the input read as blocks, keys and a
 // region, a display that checks the blocks at each report, and the checks.
@@ -49,14 +49,13 @@ inline ScanInput ReadScanInput(FuzzedDataProvider& data) {
 
 // Calls onCount at each count and onProgress at each block's progress, and
 // checks that the counts and the progress run as they should.
-class CheckingDisplay final : public removal::RemovalDisplay {
+class CheckingDisplay final : public bench::SilentDisplay {
   public:
     std::function<void()> onCount;
     std::function<void()> onProgress;
     std::int64_t counts = 0;
     int lastProgress = -1;
 
-    void ShowStatus(const std::string&) override {}
     void ShowCount(std::int64_t count) override {
         Require(count == ++counts, "the count rises by one");
         if (onCount) onCount();
@@ -68,12 +67,6 @@ class CheckingDisplay final : public removal::RemovalDisplay {
         lastProgress = percent;
         if (onProgress) onProgress();
     }
-    void ShowCountLabels(bool) override {}
-    void ShowReplaceLabel(const std::string&) override {}
-    void ShowProgressLabels() override {}
-    void HidePathVerify() override {}
-    void ShowPathVerify(const std::string&) override {}
-    void ShowPathVerifyR(const std::string&) override {}
     void Pause(double seconds) override { Require(seconds == 0.01, "scanners pause 0.01 s"); }
 };
 
