@@ -2,6 +2,7 @@
 // run with the screen as its display.
 #include <QFile>
 
+#include "app/ScreenRunDisplay.h"
 #include "app/StartModule.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenText.h"
@@ -16,18 +17,12 @@ using platform::ScreenText;
 
 // The screen's labels as the run's display. Its pauses let the screen work;
 // once the user has left the screen during one, the run stops there.
-class ScreenDisplay final : public removal::RemovalDisplay {
+class ScreenDisplay final : public ScreenRunDisplay, public removal::RemovalDisplay {
   public:
-    explicit ScreenDisplay(Removal& screen) : screen_(screen) {}
+    explicit ScreenDisplay(Removal& screen)
+        : ScreenRunDisplay(*screen.Title, *screen.Replaced, *screen.ProgInd, screen.Run),
+          screen_(screen) {}
 
-    void ShowStatus(const std::string& text) override { screen_.Title->setText(ScreenText(text)); }
-    void ShowCount(std::int64_t count) override {
-        screen_.Replaced->setText(QString::number(count));
-    }
-    void ShowProgress(const std::string& percent) override {
-        screen_.ProgInd->setText(ScreenText(percent));
-    }
-    void Pause(double seconds) override { screen_.Run.Pause(seconds); }
     void ShowCountLabels(bool shown) override {
         screen_.ReplaceLabel->setVisible(shown);
         screen_.Replaced->setVisible(shown);
