@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& display = recorded.display;
     const auto& cuts = recorded.cuts;
 
-    const removal_tests::PlainRemoval result =
-        removal_tests::PlainRemoveByAircraft(input.blocks, input.keys, input.region, display);
+    const testing_support::PlainRemoval result =
+        testing_support::PlainRemoveByAircraft(input.blocks, input.keys, input.region, display);
 
     std::size_t offset = 0;
     for (const auto& [before, after] : cuts) {
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::ScanInput plain = given;
     testing_support::RecordingDisplay plainDisplay;
-    removal_tests::PlainRemoveByAircraft(plain.blocks, plain.keys, plain.region, plainDisplay);
+    testing_support::PlainRemoveByAircraft(plain.blocks, plain.keys, plain.region, plainDisplay);
     fuzz::ScanInput scanned = given;
     testing_support::RecordingDisplay scannedDisplay;
     const removal::RemovalResult scan =

@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& display = recorded.display;
     const auto& cuts = recorded.cuts;
 
-    const removal_tests::PlainRemoval result =
-        removal_tests::PlainRemoveByRegion(input.blocks, input.region, display);
+    const testing_support::PlainRemoval result =
+        testing_support::PlainRemoveByRegion(input.blocks, input.region, display);
 
     std::size_t offset = 0;
     for (const auto& [before, after] : cuts) {
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::ScanInput plain = given;
     testing_support::RecordingDisplay plainDisplay;
-    removal_tests::PlainRemoveByRegion(plain.blocks, plain.region, plainDisplay);
+    testing_support::PlainRemoveByRegion(plain.blocks, plain.region, plainDisplay);
     fuzz::ScanInput scanned = given;
     testing_support::RecordingDisplay scannedDisplay;
     const removal::RemovalResult scan =

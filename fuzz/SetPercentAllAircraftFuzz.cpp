@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     display.onProgress = checkEdit;
     display.onCount = [] { fuzz::Require(false, "no count is shown"); };
 
-    const auto changed =
-        removal_tests::PlainSetPercentAllAircraft(input.blocks, input.region, percentage, display);
+    const auto changed = testing_support::PlainSetPercentAllAircraft(input.blocks, input.region,
+                                                                     percentage, display);
 
     fuzz::Require(changed == draws, "one draw per changed line");
     fuzz::Require(display.lastProgress == 100, "progress ends at 100%");
@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::CheckingRandom plainRandom;
     auto plainPercentage = removal::NewPercentage::Around(proba, plainRandom);
     testing_support::RecordingDisplay plainDisplay;
-    removal_tests::PlainSetPercentAllAircraft(plain.blocks, plain.region, plainPercentage,
-                                              plainDisplay);
+    testing_support::PlainSetPercentAllAircraft(plain.blocks, plain.region, plainPercentage,
+                                                plainDisplay);
     fuzz::ScanInput scanned = given;
     fuzz::CheckingRandom scanRandom;
     auto scanPercentage = removal::NewPercentage::Around(proba, scanRandom);

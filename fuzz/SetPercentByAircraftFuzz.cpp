@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     display.onProgress = [&] { fuzz::Require(snapshot == input.blocks, "changes are counted"); };
 
-    const auto count = removal_tests::PlainSetPercentByAircraft(input.blocks, input.keys,
-                                                                input.region, percentage, display);
+    const auto count = testing_support::PlainSetPercentByAircraft(
+        input.blocks, input.keys, input.region, percentage, display);
 
     fuzz::Require(count == display.counts, "the count is what was shown");
     fuzz::Require(fix ? random.reseeds == 0 : random.reseeds == count, "one draw per change");
@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto plainPercentage = fix ? removal::NewPercentage::Fixed(proba)
                                : removal::NewPercentage::Around(proba, plainRandom);
     testing_support::RecordingDisplay plainDisplay;
-    removal_tests::PlainSetPercentByAircraft(plain.blocks, plain.keys, plain.region,
-                                             plainPercentage, plainDisplay);
+    testing_support::PlainSetPercentByAircraft(plain.blocks, plain.keys, plain.region,
+                                               plainPercentage, plainDisplay);
     fuzz::ScanInput scanned = given;
     fuzz::CheckingRandom scanRandom;
     auto scanPercentage = fix ? removal::NewPercentage::Fixed(proba)
