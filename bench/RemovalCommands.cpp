@@ -9,6 +9,7 @@
 #include "bench/BenchCommands.h"
 #include "bench/FileMegabytes.h"
 #include "bench/ScreenEntries.h"
+#include "bench/SilentDisplay.h"
 #include "platform/RandomSource.h"
 #include "removal/RemovalChecks.h"
 #include "removal/RemovalRun.h"
@@ -19,20 +20,6 @@ namespace {
 
 using removal::RemovalAction;
 using removal::RemovalRequest;
-
-class UnseenDisplay final : public removal::RemovalDisplay {
-  public:
-    void ShowCountLabels(bool) override {}
-    void SetReplaceLabel(const std::string&) override {}
-    void SetReplaced(const std::string&) override {}
-    void SetProgInd(const std::string&) override {}
-    void Pause(double) override {}
-    void SetTitle(const std::string&) override {}
-    void ShowProgressLabels() override {}
-    void HidePathVerify() override {}
-    void ShowPathVerify(const std::string&) override {}
-    void ShowPathVerifyR(const std::string&) override {}
-};
 
 RemovalRequest RequestFor(const BenchOptions& options, bool byAircraft, bool removing) {
     RemovalRequest request;
@@ -60,7 +47,7 @@ int Timed(const BenchOptions& options, bool byAircraft, bool removing) {
     // The bytes read and scanned: the file as it was before the run.
     const double megabytes = FileMegabytes(request.planFilePath);
     std::string region = UpperCased(options.ValueOr("region", ""));
-    UnseenDisplay display;
+    SilentDisplay display;
     const auto start = std::chrono::steady_clock::now();
     const removal::RemovalOutcome outcome =
         removal::RunRemoval(request, region, display, platform::ProgramRandom());

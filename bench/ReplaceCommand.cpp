@@ -10,6 +10,7 @@
 #include "bench/BenchCommands.h"
 #include "bench/FileMegabytes.h"
 #include "bench/ScreenEntries.h"
+#include "bench/SilentDisplay.h"
 #include "flightplans/Pause.h"
 #include "platform/Clock.h"
 #include "platform/EventPump.h"
@@ -20,16 +21,6 @@ namespace bench {
 
 namespace {
 
-// Shows nothing and never waits: what is timed is the run's own work.
-class SilentDisplay final : public replacement::ReplacementDisplay {
-  public:
-    void ShowStatus(const std::string&) override {}
-    void ShowRunLabels() override {}
-    void ShowCount(std::int64_t) override {}
-    void ShowProgress(const std::string&) override {}
-    void Pause(double) override {}
-};
-
 // Nothing to handle outside a window system: the wait is a sleep.
 class SleepingPump final : public platform::EventPump {
   public:
@@ -39,12 +30,8 @@ class SleepingPump final : public platform::EventPump {
 };
 
 // Waits as the screen does, and keeps the time spent waiting.
-class PausingDisplay final : public replacement::ReplacementDisplay {
+class PausingDisplay final : public SilentDisplay {
   public:
-    void ShowStatus(const std::string&) override {}
-    void ShowRunLabels() override {}
-    void ShowCount(std::int64_t) override {}
-    void ShowProgress(const std::string&) override {}
     void Pause(double seconds) override {
         const auto start = std::chrono::steady_clock::now();
         flightplans::Pause(seconds, platform::ProgramClock(), pump_);

@@ -2,6 +2,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -9,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "bench/SilentDisplay.h"
 #include "flightplans/BlockList.h"
 #include "flightplans/LineScan.h"
 #include "platform/RandomSource.h"
-#include "removal/RemovalDisplay.h"
 
 // What the four scanner targets share: the input read as blocks, keys and a
 // region, a display that checks the blocks at each report, and the checks.
@@ -48,20 +49,18 @@ inline ScanInput ReadScanInput(FuzzedDataProvider& data) {
 
 // Calls onCount at each count and onProgress at each block's progress, and
 // checks that the counts and the progress run as they should.
-class CheckingDisplay final : public removal::ScanDisplay {
+class CheckingDisplay final : public bench::SilentDisplay {
   public:
     std::function<void()> onCount;
     std::function<void()> onProgress;
-    long long counts = 0;
+    std::int64_t counts = 0;
     int lastProgress = -1;
 
-    void ShowCountLabels(bool) override {}
-    void SetReplaceLabel(const std::string&) override {}
-    void SetReplaced(const std::string& count) override {
-        Require(count == std::to_string(++counts), "the count rises by one");
+    void ShowCount(std::int64_t count) override {
+        Require(count == ++counts, "the count rises by one");
         if (onCount) onCount();
     }
-    void SetProgInd(const std::string& progress) override {
+    void ShowProgress(const std::string& progress) override {
         Require(!progress.empty() && progress.back() == '%', "progress ends with %");
         const int percent = std::stoi(progress);
         Require(percent >= lastProgress && percent <= 100, "progress rises to at most 100");

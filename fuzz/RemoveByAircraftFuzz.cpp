@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 #include "removal/RemovalScanners.h"
 #include "tests/removal/PlainScanners.h"
-#include "tests/removal/RecordingDisplay.h"
+#include "tests/support/RecordingDisplay.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider provider(data, size);
@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& display = recorded.display;
     const auto& cuts = recorded.cuts;
 
-    const removal_tests::PlainRemoval result =
-        removal_tests::PlainRemoveByAircraft(input.blocks, input.keys, input.region, display);
+    const testing_support::PlainRemoval result =
+        testing_support::PlainRemoveByAircraft(input.blocks, input.keys, input.region, display);
 
     std::size_t offset = 0;
     for (const auto& [before, after] : cuts) {
@@ -34,10 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(display.lastProgress == 100, "progress ends at 100%");
 
     fuzz::ScanInput plain = given;
-    removal_tests::RecordingDisplay plainDisplay;
-    removal_tests::PlainRemoveByAircraft(plain.blocks, plain.keys, plain.region, plainDisplay);
+    testing_support::RecordingDisplay plainDisplay;
+    testing_support::PlainRemoveByAircraft(plain.blocks, plain.keys, plain.region, plainDisplay);
     fuzz::ScanInput scanned = given;
-    removal_tests::RecordingDisplay scannedDisplay;
+    testing_support::RecordingDisplay scannedDisplay;
     const removal::RemovalResult scan =
         removal::RemoveByAircraft(scanned.blocks, scanned.keys, scanned.region, scannedDisplay);
     fuzz::Require(scanned.blocks == input.blocks, "the blocks as the plain scan leaves them");

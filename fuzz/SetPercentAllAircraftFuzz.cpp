@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 #include "removal/RemovalScanners.h"
 #include "tests/removal/PlainScanners.h"
-#include "tests/removal/RecordingDisplay.h"
+#include "tests/support/RecordingDisplay.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider provider(data, size);
@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     display.onProgress = checkEdit;
     display.onCount = [] { fuzz::Require(false, "no count is shown"); };
 
-    const auto changed =
-        removal_tests::PlainSetPercentAllAircraft(input.blocks, input.region, percentage, display);
+    const auto changed = testing_support::PlainSetPercentAllAircraft(input.blocks, input.region,
+                                                                     percentage, display);
 
     fuzz::Require(changed == draws, "one draw per changed line");
     fuzz::Require(display.lastProgress == 100, "progress ends at 100%");
@@ -40,13 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::ScanInput plain = given;
     fuzz::CheckingRandom plainRandom;
     auto plainPercentage = removal::NewPercentage::Around(proba, plainRandom);
-    removal_tests::RecordingDisplay plainDisplay;
-    removal_tests::PlainSetPercentAllAircraft(plain.blocks, plain.region, plainPercentage,
-                                              plainDisplay);
+    testing_support::RecordingDisplay plainDisplay;
+    testing_support::PlainSetPercentAllAircraft(plain.blocks, plain.region, plainPercentage,
+                                                plainDisplay);
     fuzz::ScanInput scanned = given;
     fuzz::CheckingRandom scanRandom;
     auto scanPercentage = removal::NewPercentage::Around(proba, scanRandom);
-    removal_tests::RecordingDisplay scannedDisplay;
+    testing_support::RecordingDisplay scannedDisplay;
     const auto scanChanged = removal::SetPercentAllAircraft(scanned.blocks, scanned.region,
                                                             scanPercentage, scannedDisplay);
     fuzz::Require(scanned.blocks == plain.blocks, "the blocks as the plain scan leaves them");

@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 #include "removal/RemovalScanners.h"
 #include "tests/removal/PlainScanners.h"
-#include "tests/removal/RecordingDisplay.h"
+#include "tests/support/RecordingDisplay.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider provider(data, size);
@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     display.onProgress = [&] { fuzz::Require(snapshot == input.blocks, "changes are counted"); };
 
-    const auto count = removal_tests::PlainSetPercentByAircraft(input.blocks, input.keys,
-                                                                input.region, percentage, display);
+    const auto count = testing_support::PlainSetPercentByAircraft(
+        input.blocks, input.keys, input.region, percentage, display);
 
     fuzz::Require(count == display.counts, "the count is what was shown");
     fuzz::Require(fix ? random.reseeds == 0 : random.reseeds == count, "one draw per change");
@@ -36,14 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::CheckingRandom plainRandom;
     auto plainPercentage = fix ? removal::NewPercentage::Fixed(proba)
                                : removal::NewPercentage::Around(proba, plainRandom);
-    removal_tests::RecordingDisplay plainDisplay;
-    removal_tests::PlainSetPercentByAircraft(plain.blocks, plain.keys, plain.region,
-                                             plainPercentage, plainDisplay);
+    testing_support::RecordingDisplay plainDisplay;
+    testing_support::PlainSetPercentByAircraft(plain.blocks, plain.keys, plain.region,
+                                               plainPercentage, plainDisplay);
     fuzz::ScanInput scanned = given;
     fuzz::CheckingRandom scanRandom;
     auto scanPercentage = fix ? removal::NewPercentage::Fixed(proba)
                               : removal::NewPercentage::Around(proba, scanRandom);
-    removal_tests::RecordingDisplay scannedDisplay;
+    testing_support::RecordingDisplay scannedDisplay;
     const auto scanCount = removal::SetPercentByAircraft(
         scanned.blocks, scanned.keys, scanned.region, scanPercentage, scannedDisplay);
     fuzz::Require(scanned.blocks == plain.blocks, "the blocks as the plain scan leaves them");

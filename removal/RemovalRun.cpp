@@ -99,16 +99,16 @@ RemovalOutcome Run(const RemovalRequest& request, std::string& region, RemovalDi
     const bool removing = request.action == RemovalAction::Remove;
     display.ShowCountLabels(removing);
     display.ShowProgressLabels();
-    display.SetReplaced("0");
-    display.SetProgInd("0%");
+    display.ShowCount(0);
+    display.ShowProgress("0%");
 
-    display.SetTitle(flightplans::PreparingStatus);
+    display.ShowStatus(flightplans::PreparingStatus);
     display.HidePathVerify();
     display.Pause(StepPause);
     flightplans::FileIdentity seen;
     BlockList blocks = flightplans::ReadPlanFile(request.planFilePath, &seen);
     flightplans::RequireCrLfLineEnds(blocks, request.planFilePath);
-    display.SetTitle(removing ? "Batch Removal in Progress" : "Batch Modification in Progress");
+    display.ShowStatus(removing ? "Batch Removal in Progress" : "Batch Modification in Progress");
     display.Pause(StepPause);
 
     RemovalOutcome outcome;
@@ -116,12 +116,12 @@ RemovalOutcome Run(const RemovalRequest& request, std::string& region, RemovalDi
     outcome.count = scan.count;
     outcome.changed = scan.changed;
     if (scan.count == 0) {
-        display.SetTitle("     No Flightplans Affected");
+        display.ShowStatus("     No Flightplans Affected");
         display.Pause(StepPause);
         return outcome;
     }
 
-    display.SetTitle(flightplans::SavingStatus);
+    display.ShowStatus(flightplans::SavingStatus);
     display.Pause(2.01);
     if (scan.removal) {
         outcome.removedFile = RemovedFilePath(request.planFilePath);
@@ -133,7 +133,7 @@ RemovalOutcome Run(const RemovalRequest& request, std::string& region, RemovalDi
     }
     outcome.saved = true;
     display.ShowPathVerify("Flightplans file saved as: " + request.planFilePath);
-    display.SetTitle(flightplans::SavedStatus);
+    display.ShowStatus(flightplans::SavedStatus);
     display.Pause(StepPause);
     return outcome;
 }

@@ -2,6 +2,7 @@
 // run with the screen as its display.
 #include <QFile>
 
+#include "app/ScreenRunDisplay.h"
 #include "app/StartModule.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenText.h"
@@ -16,26 +17,18 @@ using platform::ScreenText;
 
 // The screen's labels as the run's display. Its pauses let the screen work;
 // once the user has left the screen during one, the run stops there.
-class ScreenDisplay final : public removal::RemovalDisplay {
+class ScreenDisplay final : public ScreenRunDisplay, public removal::RemovalDisplay {
   public:
-    explicit ScreenDisplay(Removal& screen) : screen_(screen) {}
+    explicit ScreenDisplay(Removal& screen)
+        : ScreenRunDisplay(*screen.Title, *screen.Replaced, *screen.ProgInd, screen.Run),
+          screen_(screen) {}
 
     void ShowCountLabels(bool shown) override {
         screen_.ReplaceLabel->setVisible(shown);
         screen_.Replaced->setVisible(shown);
     }
-    void SetReplaceLabel(const std::string& caption) override {
+    void ShowReplaceLabel(const std::string& caption) override {
         screen_.ReplaceLabel->setText(ScreenText(caption));
-    }
-    void SetReplaced(const std::string& count) override {
-        screen_.Replaced->setText(ScreenText(count));
-    }
-    void SetProgInd(const std::string& progress) override {
-        screen_.ProgInd->setText(ScreenText(progress));
-    }
-    void Pause(double seconds) override { screen_.Run.Pause(seconds); }
-    void SetTitle(const std::string& status) override {
-        screen_.Title->setText(ScreenText(status));
     }
     void ShowProgressLabels() override {
         screen_.ProgLabel->show();

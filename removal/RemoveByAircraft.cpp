@@ -7,7 +7,7 @@
 namespace removal {
 
 RemovalResult RemoveByAircraft(flightplans::BlockList& blocks, std::span<const std::string> keys,
-                               std::string_view region, ScanDisplay& display) {
+                               std::string_view region, RemovalDisplay& display) {
     RemovalResult result;
     // Each block takes the passes of all aircraft at once, while it is in the
     // cache, at the first aircraft's step over it: a pass reads only its own
@@ -36,10 +36,10 @@ RemovalResult RemoveByAircraft(flightplans::BlockList& blocks, std::span<const s
         for (std::size_t b = 0; b < blocks.size(); ++b) {
             if (k == 0) passAllAircraft(b);
             for (std::int64_t cut = 0; cut < cutsIn[k][b]; ++cut) {
-                ShowCount(++result.count, display);
+                display.ShowCount(++result.count);
                 display.Pause(StepPause);
             }
-            display.SetProgInd(ProgressText(b + 1, blocks.size(), k + 1, keys.size()));
+            display.ShowProgress(ProgressText(b + 1, blocks.size(), k + 1, keys.size()));
             display.Pause(StepPause);
         }
         for (auto& piece : removedBy[k]) result.removed.Append(std::move(piece));

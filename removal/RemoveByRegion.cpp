@@ -5,7 +5,7 @@
 namespace removal {
 
 RemovalResult RemoveByRegion(flightplans::BlockList& blocks, std::string_view region,
-                             ScanDisplay& display) {
+                             RemovalDisplay& display) {
     RemovalResult result;
     std::string kept;
     std::string removed;
@@ -17,10 +17,10 @@ RemovalResult RemoveByRegion(flightplans::BlockList& blocks, std::string_view re
             result.removed.Append(std::string(removed));
         }
         for (std::int64_t cut = 0; cut < cuts; ++cut) {
-            ShowCount(++result.count, display);
+            display.ShowCount(++result.count);
             display.Pause(StepPause);
         }
-        display.SetProgInd(ProgressText(b + 1, blocks.size(), 1, 1));
+        display.ShowProgress(ProgressText(b + 1, blocks.size(), 1, 1));
         display.Pause(StepPause);
     }
     return result;

@@ -6,7 +6,7 @@
 namespace removal {
 
 std::int64_t SetPercentAllAircraft(flightplans::BlockList& blocks, std::string_view region,
-                                   NewPercentage& percentage, ScanDisplay& display) {
+                                   NewPercentage& percentage, RemovalDisplay& display) {
     using flightplans::NotFound;
     std::int64_t changed = 0;
     PercentPass::Buffers buffers;
@@ -23,7 +23,7 @@ std::int64_t SetPercentAllAircraft(flightplans::BlockList& blocks, std::string_v
             lineStart = next == NotFound ? pass.Size() : next;
         }
         pass.Finish();
-        display.SetProgInd(ProgressText(b + 1, blocks.size(), 1, 1));
+        display.ShowProgress(ProgressText(b + 1, blocks.size(), 1, 1));
         display.Pause(StepPause);
     }
     return changed;

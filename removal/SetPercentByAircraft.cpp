@@ -38,7 +38,7 @@ void ChangeKeyLines(PercentPass& pass, std::string_view key, NewPercentage& perc
 // usual ones are read in no time).
 std::int64_t FixAllAircraftAtOnce(BlockList& blocks, std::span<const std::string> keys,
                                   std::string_view region, NewPercentage& percentage,
-                                  ScanDisplay& display) {
+                                  RemovalDisplay& display) {
     std::vector<std::vector<std::int64_t>> changedIn(keys.size(),
                                                      std::vector<std::int64_t>(blocks.size()));
     PercentPass::Buffers buffers;
@@ -57,10 +57,10 @@ std::int64_t FixAllAircraftAtOnce(BlockList& blocks, std::span<const std::string
         for (std::size_t b = 0; b < blocks.size(); ++b) {
             if (k == 0) passAllAircraft(b);
             for (std::int64_t made = 0; made < changedIn[k][b]; ++made) {
-                ShowCount(++count, display);
+                display.ShowCount(++count);
                 display.Pause(StepPause);
             }
-            display.SetProgInd(ProgressText(b + 1, blocks.size(), k + 1, keys.size()));
+            display.ShowProgress(ProgressText(b + 1, blocks.size(), k + 1, keys.size()));
             display.Pause(StepPause);
         }
     }
@@ -73,7 +73,7 @@ std::int64_t FixAllAircraftAtOnce(BlockList& blocks, std::span<const std::string
 // aircraft too, as above.
 std::int64_t DrawAircraftAfterAircraft(BlockList& blocks, std::span<const std::string> keys,
                                        std::string_view region, NewPercentage& percentage,
-                                       ScanDisplay& display) {
+                                       RemovalDisplay& display) {
     std::int64_t count = 0;
     PercentPass::Buffers buffers;
     std::unordered_map<std::size_t, PercentPass> unchanged;
@@ -88,12 +88,12 @@ std::int64_t DrawAircraftAfterAircraft(BlockList& blocks, std::span<const std::s
                                     ? kept->second
                                     : shortPass.emplace(blocks[b], region, buffers);
             ChangeKeyLines(pass, keys[k], percentage, [&] {
-                ShowCount(++count, display);
+                display.ShowCount(++count);
                 display.Pause(StepPause);
             });
             pass.Finish();
             if (pass.Edited() && kept != unchanged.end()) unchanged.erase(kept);
-            display.SetProgInd(ProgressText(b + 1, blocks.size(), k + 1, keys.size()));
+            display.ShowProgress(ProgressText(b + 1, blocks.size(), k + 1, keys.size()));
             display.Pause(StepPause);
         }
     }
@@ -104,9 +104,9 @@ std::int64_t DrawAircraftAfterAircraft(BlockList& blocks, std::span<const std::s
 
 std::int64_t SetPercentByAircraft(BlockList& blocks, std::span<const std::string> keys,
                                   std::string_view region, NewPercentage& percentage,
-                                  ScanDisplay& display) {
+                                  RemovalDisplay& display) {
     display.ShowCountLabels(true);
-    display.SetReplaceLabel("Flightplans modified:");
+    display.ShowReplaceLabel("Flightplans modified:");
     return percentage.Draws() ? DrawAircraftAfterAircraft(blocks, keys, region, percentage, display)
                               : FixAllAircraftAtOnce(blocks, keys, region, percentage, display);
 }

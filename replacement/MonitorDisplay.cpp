@@ -1,13 +1,10 @@
 #include "replacement/MonitorDisplay.h"
 
-#include "platform/ScreenText.h"
 #include "replacement/Monitor.h"
 
-using platform::ScreenText;
-
-void MonitorDisplay::ShowStatus(const std::string& text) {
-    screen_.BatchTitle->setText(ScreenText(text));
-}
+MonitorDisplay::MonitorDisplay(Monitor& screen)
+    : ScreenRunDisplay(*screen.BatchTitle, *screen.Replaced, *screen.ProgInd, screen.Run),
+      screen_(screen) {}
 
 void MonitorDisplay::ShowRunLabels() {
     screen_.Label10->hide();
@@ -17,13 +14,3 @@ void MonitorDisplay::ShowRunLabels() {
         runLabel->show();
     }
 }
-
-void MonitorDisplay::ShowCount(std::int64_t count) {
-    screen_.Replaced->setText(QString::number(count));
-}
-
-void MonitorDisplay::ShowProgress(const std::string& percent) {
-    screen_.ProgInd->setText(ScreenText(percent));
-}
-
-void MonitorDisplay::Pause(double seconds) { screen_.Run.Pause(seconds); }

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "RecordingDisplay.h"
 #include "flightplans/BlockList.h"
 #include "removal/NewPercentage.h"
 #include "removal/PercentField.h"
 #include "removal/RemovalScanners.h"
 #include "tests/support/PlanLines.h"
+#include "tests/support/RecordingDisplay.h"
 #include "tests/support/ScriptedRandom.h"
 
 namespace testing_support {
@@ -98,8 +98,8 @@ TEST(SetPercentByAircraft, FixesTheFieldOfMatchingLinesAndCountsThem) {
     EXPECT_EQ(run.count, 2);
     EXPECT_EQ(run.region, "LP");
     EXPECT_EQ(run.display.log,
-              (Strings{"count labels:shown", "ReplaceLabel:Flightplans modified:", "Replaced:1",
-                       "pause:0.01", "Replaced:2", "pause:0.01", "ProgInd:100%", "pause:0.01"}));
+              (Strings{"count labels:shown", "ReplaceLabel:Flightplans modified:", "count:1",
+                       "pause:0.01", "count:2", "pause:0.01", "progress:100%", "pause:0.01"}));
 }
 
 TEST(SetPercentByAircraft, DrawsForEachChangedLineOnly) {
@@ -159,7 +159,7 @@ TEST(SetPercentByAircraft, ProgressRisesOnceOverAllAircraft) {
     PercentRun run;
     run.blocks = {"a", "b", "c"};
     ByAircraft(run, {"30", "31"}, NewPercentage::Fixed("1"));
-    EXPECT_EQ(run.display.Values("ProgInd"), (Strings{"16%", "33%", "50%", "66%", "83%", "100%"}));
+    EXPECT_EQ(run.display.Values("progress"), (Strings{"16%", "33%", "50%", "66%", "83%", "100%"}));
 }
 
 TEST(SetPercentByAircraft, CountsPastTheSixteenBitLimit) {
@@ -169,7 +169,7 @@ TEST(SetPercentByAircraft, CountsPastTheSixteenBitLimit) {
     run.blocks = flightplans::CutIntoBlocks(text);
     ByAircraft(run, {"30"}, NewPercentage::Fixed("7"));
     EXPECT_EQ(run.count, 33000);
-    EXPECT_EQ(run.display.Values("Replaced").back(), "33000");
+    EXPECT_EQ(run.display.Values("count").back(), "33000");
 }
 
 TEST(SetPercentAllAircraft, ChangesEveryLineInTheRegionAndShowsNoCount) {
@@ -184,7 +184,7 @@ TEST(SetPercentAllAircraft, ChangesEveryLineInTheRegionAndShowsNoCount) {
                                          RemovalLine("AC#46", {"lppt"})}));
     EXPECT_EQ(run.count, 2);
     EXPECT_EQ(run.display.log,
-              (Strings{"ProgInd:50%", "pause:0.01", "ProgInd:100%", "pause:0.01"}));
+              (Strings{"progress:50%", "pause:0.01", "progress:100%", "pause:0.01"}));
 }
 
 TEST(SetPercentAllAircraft, AnEmptyRegionChangesEveryLine) {
@@ -201,7 +201,7 @@ TEST(SetPercentAllAircraft, LeavesALastLineWithoutLineEnd) {
     run.blocks = blocks;
     AllAircraft(run, NewPercentage::Fixed("35"));
     EXPECT_EQ(run.blocks, blocks);
-    EXPECT_EQ(run.display.Values("ProgInd"), (Strings{"50%", "100%"}));
+    EXPECT_EQ(run.display.Values("progress"), (Strings{"50%", "100%"}));
 }
 
 TEST(SetPercentAllAircraft, StartsALineAtEachAcWhereverItStands) {

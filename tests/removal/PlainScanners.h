@@ -26,17 +26,18 @@ struct PlainRemoval {
 };
 
 inline void PlainCut(std::string& block, std::size_t lineStart, std::size_t lineEnd,
-                     PlainRemoval& result, removal::ScanDisplay& display) {
+                     PlainRemoval& result, removal::RemovalDisplay& display) {
     const std::size_t length = std::min(lineEnd + 1, block.size()) - lineStart;
     result.removed.append(block, lineStart, length);
     block.erase(lineStart, length);
-    display.SetReplaced(std::to_string(++result.count));
+    display.ShowCount(++result.count);
     display.Pause(StepPause);
 }
 
 inline PlainRemoval PlainRemoveByAircraft(flightplans::BlockList& blocks,
                                           std::span<const std::string> keys,
-                                          std::string_view region, removal::ScanDisplay& display) {
+                                          std::string_view region,
+                                          removal::RemovalDisplay& display) {
     using namespace flightplans;
     PlainRemoval result;
     for (std::size_t k = 0; k < keys.size(); ++k) {
@@ -54,7 +55,7 @@ inline PlainRemoval PlainRemoveByAircraft(flightplans::BlockList& blocks,
                     searchStart = line.lineEnd + 1;
                 }
             }
-            display.SetProgInd(ProgressText(b + 1, blocks.size(), k + 1, keys.size()));
+            display.ShowProgress(ProgressText(b + 1, blocks.size(), k + 1, keys.size()));
             display.Pause(StepPause);
         }
     }
@@ -62,7 +63,7 @@ inline PlainRemoval PlainRemoveByAircraft(flightplans::BlockList& blocks,
 }
 
 inline PlainRemoval PlainRemoveByRegion(flightplans::BlockList& blocks, std::string_view region,
-                                        removal::ScanDisplay& display) {
+                                        removal::RemovalDisplay& display) {
     using namespace flightplans;
     PlainRemoval result;
     for (std::size_t b = 0; b < blocks.size(); ++b) {
@@ -77,7 +78,7 @@ inline PlainRemoval PlainRemoveByRegion(flightplans::BlockList& blocks, std::str
                 lineStart = line.lineEnd + 1;
             }
         }
-        display.SetProgInd(ProgressText(b + 1, blocks.size(), 1, 1));
+        display.ShowProgress(ProgressText(b + 1, blocks.size(), 1, 1));
         display.Pause(StepPause);
     }
     return result;
@@ -100,20 +101,20 @@ inline std::int64_t PlainSetPercentByAircraft(flightplans::BlockList& blocks,
                                               std::span<const std::string> keys,
                                               std::string_view region,
                                               removal::NewPercentage& percentage,
-                                              removal::ScanDisplay& display) {
+                                              removal::RemovalDisplay& display) {
     using namespace flightplans;
     display.ShowCountLabels(true);
-    display.SetReplaceLabel("Flightplans modified:");
+    display.ShowReplaceLabel("Flightplans modified:");
     std::int64_t count = 0;
     for (std::size_t k = 0; k < keys.size(); ++k) {
         for (std::size_t b = 0; b < blocks.size(); ++b) {
             std::string& block = blocks[b];
             ScanBlock(block, keys[k], region, true, [&](std::size_t lineStart) {
                 if (!PlainReplacePercentField(block, lineStart, percentage)) return;
-                display.SetReplaced(std::to_string(++count));
+                display.ShowCount(++count);
                 display.Pause(StepPause);
             });
-            display.SetProgInd(ProgressText(b + 1, blocks.size(), k + 1, keys.size()));
+            display.ShowProgress(ProgressText(b + 1, blocks.size(), k + 1, keys.size()));
             display.Pause(StepPause);
         }
     }
@@ -123,7 +124,7 @@ inline std::int64_t PlainSetPercentByAircraft(flightplans::BlockList& blocks,
 inline std::int64_t PlainSetPercentAllAircraft(flightplans::BlockList& blocks,
                                                std::string_view region,
                                                removal::NewPercentage& percentage,
-                                               removal::ScanDisplay& display) {
+                                               removal::RemovalDisplay& display) {
     using namespace flightplans;
     std::int64_t changed = 0;
     for (std::size_t b = 0; b < blocks.size(); ++b) {
@@ -138,7 +139,7 @@ inline std::int64_t PlainSetPercentAllAircraft(flightplans::BlockList& blocks,
             const std::size_t next = FindKey(block, "AC#", lineStart + 1);
             lineStart = next == NotFound ? block.size() : next;
         }
-        display.SetProgInd(ProgressText(b + 1, blocks.size(), 1, 1));
+        display.ShowProgress(ProgressText(b + 1, blocks.size(), 1, 1));
         display.Pause(StepPause);
     }
     return changed;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "RecordingDisplay.h"
 #include "flightplans/PlanError.h"
 #include "flightplans/RunAbandoned.h"
 #include "flightplans/RunSteps.h"
@@ -15,6 +14,7 @@
 #include "tests/support/ConcurrentWriter.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tests/support/PlanLines.h"
+#include "tests/support/RecordingDisplay.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/TempFolder.h"
 
@@ -129,35 +129,35 @@ TEST_F(RemovalRun, ShowsEachStepOfARemovalThatSaves) {
     EXPECT_EQ(outcome.removedFile, removedPath);
     EXPECT_EQ(display.log, (Strings{"count labels:shown",
                                     "progress labels:shown",
-                                    "Replaced:0",
-                                    "ProgInd:0%",
-                                    "Title:   Preparing FlightPlan File",
+                                    "count:0",
+                                    "progress:0%",
+                                    "status:   Preparing FlightPlan File",
                                     "PathVerify:hidden",
                                     "pause:0.01",
-                                    "Title:Batch Removal in Progress",
+                                    "status:Batch Removal in Progress",
                                     "pause:0.01",
-                                    "Replaced:1",
+                                    "count:1",
                                     "pause:0.01",
-                                    "ProgInd:100%",
+                                    "progress:100%",
                                     "pause:0.01",
-                                    "Title:       Saving FlightPlans...",
+                                    "status:       Saving FlightPlans...",
                                     "pause:2.01",
                                     "PathVerifyR:Removed flightplans saved as: " + removedPath,
                                     "pause:0.01",
                                     "PathVerify:Flightplans file saved as: " + plansPath,
-                                    "Title:           FlightPlans Saved",
+                                    "status:           FlightPlans Saved",
                                     "pause:0.01"}));
 }
 
 TEST_F(RemovalRun, ShowsEachStepOfAPercentageRunOverAllAircraft) {
     Run(Request(RemovalAction::Fix, false, true));
     EXPECT_EQ(display.log,
-              (Strings{"count labels:hidden", "progress labels:shown", "Replaced:0", "ProgInd:0%",
-                       "Title:   Preparing FlightPlan File", "PathVerify:hidden", "pause:0.01",
-                       "Title:Batch Modification in Progress", "pause:0.01", "ProgInd:100%",
-                       "pause:0.01", "Title:       Saving FlightPlans...", "pause:2.01",
+              (Strings{"count labels:hidden", "progress labels:shown", "count:0", "progress:0%",
+                       "status:   Preparing FlightPlan File", "PathVerify:hidden", "pause:0.01",
+                       "status:Batch Modification in Progress", "pause:0.01", "progress:100%",
+                       "pause:0.01", "status:       Saving FlightPlans...", "pause:2.01",
                        "PathVerify:Flightplans file saved as: " + plansPath,
-                       "Title:           FlightPlans Saved", "pause:0.01"}));
+                       "status:           FlightPlans Saved", "pause:0.01"}));
 }
 
 TEST_F(RemovalRun, ARunThatChangesNothingTouchesNoFile) {
@@ -167,7 +167,7 @@ TEST_F(RemovalRun, ARunThatChangesNothingTouchesNoFile) {
     region = "EG";
     const auto outcome = Run(request);
     EXPECT_FALSE(outcome.saved);
-    EXPECT_EQ(display.Values("Title").back(), "     No Flightplans Affected");
+    EXPECT_EQ(display.Values("status").back(), "     No Flightplans Affected");
     EXPECT_EQ(display.log.back(), "pause:0.01");
     EXPECT_EQ(display.Values("PathVerify"), Strings{"hidden"});
     EXPECT_TRUE(display.Values("PathVerifyR").empty());
@@ -329,7 +329,7 @@ TEST_F(RemovalRun, AFileChangedByAnotherProgramDuringTheRunIsLeftAsThatProgramWr
         bool read = false;
         bool appendedOnce = false;
         display.onPause = [&](double seconds) {
-            if (display.Values("Title").back() != flightplans::PreparingStatus) read = true;
+            if (display.Values("status").back() != flightplans::PreparingStatus) read = true;
             if (read && seconds == c.pause && !appendedOnce) {
                 appendedOnce = true;
                 EXPECT_TRUE(AppendInChildProcess(plansPath, appended));

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "RecordingDisplay.h"
 #include "flightplans/BlockList.h"
 #include "removal/RemovalScanners.h"
 #include "tests/support/PlanLines.h"
+#include "tests/support/RecordingDisplay.h"
 
 namespace testing_support {
 namespace {
@@ -42,8 +42,8 @@ TEST(RemoveByAircraft, RemovesTheKeysLinesInTheRegion) {
     EXPECT_EQ(run.result.removed, third + lowerKey);
     EXPECT_EQ(run.result.count, 2);
     EXPECT_EQ(run.region, "LP");
-    EXPECT_EQ(run.display.log, (Strings{"Replaced:1", "pause:0.01", "Replaced:2", "pause:0.01",
-                                        "ProgInd:100%", "pause:0.01"}));
+    EXPECT_EQ(run.display.log, (Strings{"count:1", "pause:0.01", "count:2", "pause:0.01",
+                                        "progress:100%", "pause:0.01"}));
 }
 
 TEST(RemoveByAircraft, AnEmptyRegionRemovesEveryLineOfTheKeys) {
@@ -112,7 +112,7 @@ TEST(RemoveByAircraft, GroupsRemovedLinesByAircraftInListOrder) {
 
 TEST(RemoveByAircraft, ProgressRisesOnceOverAllAircraft) {
     auto run = RemoveAircraft({"x", "y", "z", "w"}, {"30", "31"}, "");
-    EXPECT_EQ(run.display.Values("ProgInd"),
+    EXPECT_EQ(run.display.Values("progress"),
               (Strings{"12%", "25%", "37%", "50%", "62%", "75%", "87%", "100%"}));
     EXPECT_EQ(run.result.count, 0);
     EXPECT_EQ(run.result.removed, "");
@@ -141,8 +141,8 @@ TEST(RemoveByRegion, RemovesEveryLineInTheRegionInFileOrder) {
     EXPECT_EQ(run.result.removed, a + d + e);
     EXPECT_EQ(run.result.count, 3);
     EXPECT_EQ(run.display.log,
-              (Strings{"Replaced:1", "pause:0.01", "Replaced:2", "pause:0.01", "ProgInd:50%",
-                       "pause:0.01", "Replaced:3", "pause:0.01", "ProgInd:100%", "pause:0.01"}));
+              (Strings{"count:1", "pause:0.01", "count:2", "pause:0.01", "progress:50%",
+                       "pause:0.01", "count:3", "pause:0.01", "progress:100%", "pause:0.01"}));
 }
 
 TEST(RemoveByRegion, NeverRemovesALineThatNoCrEnds) {
@@ -161,7 +161,7 @@ TEST(RemoveByRegion, TakesAnEmptyLineTogetherWithTheLineAfterIt) {
 TEST(RemoveByRegion, TestsNoLineInABlockOfNoneOrOneCharacter) {
     auto run = RemoveRegion({"", "\r", "A"}, "");
     EXPECT_EQ(run.result.count, 0);
-    EXPECT_EQ(run.display.Values("ProgInd"), (Strings{"33%", "66%", "100%"}));
+    EXPECT_EQ(run.display.Values("progress"), (Strings{"33%", "66%", "100%"}));
 }
 
 TEST(RemoveByRegion, CountsPastTheSixteenBitLimit) {
@@ -169,7 +169,7 @@ TEST(RemoveByRegion, CountsPastTheSixteenBitLimit) {
     for (int i = 0; i < 40000; ++i) text += RemovalLine("AC#30", {"LPPT"});
     auto run = RemoveRegion(flightplans::CutIntoBlocks(text), "LP");
     EXPECT_EQ(run.result.count, 40000);
-    EXPECT_EQ(run.display.Values("Replaced").back(), "40000");
+    EXPECT_EQ(run.display.Values("count").back(), "40000");
     EXPECT_EQ(run.result.removed, text);
 }
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "PlainScanners.h"
-#include "RecordingDisplay.h"
 #include "flightplans/BlockList.h"
 #include "removal/NewPercentage.h"
 #include "removal/RemovalScanners.h"
+#include "tests/support/RecordingDisplay.h"
 #include "tests/support/ScriptedRandom.h"
 
 namespace testing_support {

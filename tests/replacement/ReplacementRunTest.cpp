@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <new>
 #include <string>
 #include <vector>
@@ -13,52 +12,18 @@
 #include "replacement/ReplacementRun.h"
 #include "tests/support/ConcurrentWriter.h"
 #include "tests/support/PlanLines.h"
+#include "tests/support/RecordingDisplay.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/TempFolder.h"
 
 namespace testing_support {
 namespace {
 
-using replacement::ReplacementDisplay;
 using replacement::ReplacementRequest;
 using replacement::RunReplacement;
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 using Events = std::vector<std::string>;
-
-// Keeps every call in order; a test may hook the pauses.
-class RecordingDisplay final : public ReplacementDisplay {
-  public:
-    void ShowStatus(const std::string& text) override { events.push_back("status:" + text); }
-    void ShowRunLabels() override { events.push_back("labels"); }
-    void ShowCount(std::int64_t count) override {
-        const std::string digits = std::to_string(count);
-        lastCount = digits;
-        if (onCount) onCount();
-        if (recordCounts) events.push_back("count:" + digits);
-    }
-    void ShowProgress(const std::string& percent) override {
-        events.push_back("progress:" + percent);
-    }
-    void Pause(double seconds) override {
-        events.push_back("pause:" + std::to_string(seconds));
-        if (onPause) onPause();
-    }
-
-    Events Only(const std::string& prefix) const {
-        Events picked;
-        for (const auto& event : events) {
-            if (event.rfind(prefix, 0) == 0) picked.push_back(event.substr(prefix.size()));
-        }
-        return picked;
-    }
-
-    Events events;
-    std::string lastCount;
-    bool recordCounts = true;
-    std::function<void()> onPause;
-    std::function<void()> onCount;
-};
 
 // A run that draws more than scripted fails.
 constexpr auto Strict = ScriptedRandom::WhenSpent::Fail;
@@ -93,21 +58,21 @@ TEST_F(ReplacementRunTest, ShowsEveryStepWithItsExactTextAndPause) {
     plans_.Write(ReplacementLine("AC#30", {"LPPT"}));
     EXPECT_EQ(Run(Request({"30"}, {"1102"})), 1);
     const Events expected = {"status:   Preparing FlightPlan File",
-                             "labels",
+                             "run labels:shown",
                              "count:0",
                              "progress:0%",
-                             "pause:0.100000",
+                             "pause:0.1",
                              "status:Batch Replacement in Progress",
-                             "pause:0.010000",
+                             "pause:0.01",
                              "count:1",
-                             "pause:0.010000",
+                             "pause:0.01",
                              "progress:100%",
-                             "pause:0.010000",
+                             "pause:0.01",
                              "status:       Saving FlightPlans...",
-                             "pause:0.010000",
+                             "pause:0.01",
                              "status:           FlightPlans Saved",
-                             "pause:0.010000"};
-    EXPECT_EQ(display_.events, expected);
+                             "pause:0.01"};
+    EXPECT_EQ(display_.log, expected);
     EXPECT_EQ(random_.reseeds, 1);
 }
 
@@ -142,8 +107,8 @@ TEST_F(ReplacementRunTest, ScopeDecidesWhichAirportsCount) {
         RecordingDisplay display;
         EXPECT_EQ(Run(Request({"30"}, {"1102"}, "LP", c.complete), display), c.count);
         EXPECT_EQ(plans_.Read(), c.expected);
-        EXPECT_EQ(display.lastCount, std::to_string(c.count));
-        EXPECT_EQ(display.Only("status:").back(), "           FlightPlans Saved");
+        EXPECT_EQ(display.Values("count").back(), std::to_string(c.count));
+        EXPECT_EQ(display.Values("status").back(), "           FlightPlans Saved");
     }
 }
 
@@ -161,16 +126,16 @@ TEST_F(ReplacementRunTest, NothingToReplaceLeavesTheFileUntouched) {
     EXPECT_EQ(Run(Request({"30"}, {"1102"})), 0);
     EXPECT_EQ(plans_.Read(), plans);
     EXPECT_FALSE(plans_.Rewritten());
-    EXPECT_EQ(display_.lastCount, "0");
-    EXPECT_EQ(display_.Only("status:").back(), "     No Replacement Performed");
-    EXPECT_EQ(display_.events.back(), "pause:0.010000");
+    EXPECT_EQ(display_.Values("count").back(), "0");
+    EXPECT_EQ(display_.Values("status").back(), "     No Replacement Performed");
+    EXPECT_EQ(display_.log.back(), "pause:0.01");
 }
 
 TEST_F(ReplacementRunTest, EmptyFileIsOneEmptyBlockWithNothingToReplace) {
     plans_.Write("");
     EXPECT_EQ(Run(Request({"30"}, {"1102"})), 0);
-    EXPECT_EQ(display_.Only("progress:"), (Events{"0%", "100%"}));
-    EXPECT_EQ(display_.Only("status:").back(), "     No Replacement Performed");
+    EXPECT_EQ(display_.Values("progress"), (Events{"0%", "100%"}));
+    EXPECT_EQ(display_.Values("status").back(), "     No Replacement Performed");
     EXPECT_EQ(plans_.Read(), "");
     EXPECT_FALSE(plans_.Rewritten());
 }
@@ -230,7 +195,7 @@ TEST_F(ReplacementRunTest, ProgressRisesOverBlocksAndAircraft) {
     for (int i = 0; i < 250; ++i) plans += line;
     plans_.Write(plans);
     Run(Request({"30", "31"}, {"1102", "1103"}));
-    EXPECT_EQ(display_.Only("progress:"),
+    EXPECT_EQ(display_.Values("progress"),
               (Events{"0%", "16%", "33%", "50%", "66%", "83%", "100%"}));
 }
 
@@ -295,7 +260,6 @@ TEST_F(ReplacementRunTest, LargeFilesOfEveryShapeComeOutAsThePlainRuleGives) {
         const ReplacementRequest request = Request({"30", "31", "1102"}, c.replacements);
         std::int64_t expectedCount = 0;
         const std::string expected = EditedInPlace(c.text, request, expectedCount);
-        display_.recordCounts = false;
         EXPECT_EQ(Run(request), expectedCount);
         EXPECT_TRUE(plans_.Read() == expected);
     }
@@ -309,8 +273,8 @@ TEST_F(ReplacementRunTest, SecondStartWorksOnTheSavedFile) {
     EXPECT_EQ(plans_.Read(), saved);
     RecordingDisplay second;
     EXPECT_EQ(Run(Request({"30"}, {"31"}), second), 0);
-    EXPECT_EQ(second.Only("count:"), Events{"0"});
-    EXPECT_EQ(second.Only("status:").back(), "     No Replacement Performed");
+    EXPECT_EQ(second.Values("count"), Events{"0"});
+    EXPECT_EQ(second.Values("status").back(), "     No Replacement Performed");
     EXPECT_EQ(plans_.Read(), saved);
 }
 
@@ -326,7 +290,7 @@ TEST_F(ReplacementRunTest, FileDeletedAfterItWasChosenFailsAndCreatesNothing) {
     EXPECT_THAT([&] { Run(Request({"30"}, {"1102"})); },
                 ThrowsMessage<flightplans::PlanError>(HasSubstr(plans_.Path())));
     EXPECT_TRUE(folder_.Names().empty());
-    EXPECT_EQ(display_.Only("status:"), Events{"   Preparing FlightPlan File"});
+    EXPECT_EQ(display_.Values("status"), Events{"   Preparing FlightPlan File"});
 }
 
 TEST_F(ReplacementRunTest, FileWithLineFeedsAloneIsRefusedAndLeftAlone) {
@@ -354,8 +318,8 @@ TEST_F(ReplacementRunTest, FileChangedByAnotherProgramDuringTheRunIsLeftAsThatPr
         plans_.Write(plans);
         RecordingDisplay display;
         bool appendedOnce = false;
-        display.onPause = [&] {
-            if (display.events[display.events.size() - 2] == last && !appendedOnce) {
+        display.onPause = [&](double) {
+            if (display.log[display.log.size() - 2] == last && !appendedOnce) {
                 appendedOnce = true;
                 EXPECT_TRUE(AppendInChildProcess(plans_.Path(), appended));
             }
@@ -368,7 +332,7 @@ TEST_F(ReplacementRunTest, FileChangedByAnotherProgramDuringTheRunIsLeftAsThatPr
         EXPECT_TRUE(appendedOnce);
         EXPECT_EQ(plans_.Read(), plans + appended);
         EXPECT_EQ(folder_.Names(), std::vector<std::string>{"plans.txt"});
-        EXPECT_EQ(display.Only("status:").back(), "       Saving FlightPlans...");
+        EXPECT_EQ(display.Values("status").back(), "       Saving FlightPlans...");
     }
 }
 
@@ -377,9 +341,8 @@ TEST_F(ReplacementRunTest, CountGoesPastSixteenBits) {
     for (int i = 0; i < 40000; ++i)
         plans += ReplacementLine("AC#30", {"LPPT"}, {.registration = std::to_string(i)});
     plans_.Write(plans);
-    display_.recordCounts = false;
     EXPECT_EQ(Run(Request({"30"}, {"1102"})), 40000);
-    EXPECT_EQ(display_.lastCount, "40000");
+    EXPECT_EQ(display_.Values("count").back(), "40000");
     const std::string saved = plans_.Read();
     EXPECT_EQ(saved.find("AC#30,"), std::string::npos);
     EXPECT_EQ(saved.size(), plans.size() + 2 * 40000);
@@ -395,13 +358,13 @@ TEST_F(ReplacementRunTest, AbandonedRunWritesNothingMoreAndShowsNothingMore) {
         SCOPED_TRACE(last);
         plans_.Write(plans);
         RecordingDisplay display;
-        display.onPause = [&] {
-            if (display.events.size() >= 2 && display.events[display.events.size() - 2] == last) {
+        display.onPause = [&](double) {
+            if (display.log.size() >= 2 && display.log[display.log.size() - 2] == last) {
                 throw flightplans::RunAbandoned{};
             }
         };
         EXPECT_THROW(Run(Request({"30"}, {"1102"}), display), flightplans::RunAbandoned);
-        EXPECT_EQ(display.events[display.events.size() - 2], last);
+        EXPECT_EQ(display.log[display.log.size() - 2], last);
         EXPECT_EQ(plans_.Read(), plans);
         EXPECT_FALSE(plans_.Rewritten());
         EXPECT_EQ(folder_.Names(), std::vector<std::string>{"plans.txt"});
@@ -411,8 +374,8 @@ TEST_F(ReplacementRunTest, AbandonedRunWritesNothingMoreAndShowsNothingMore) {
 TEST_F(ReplacementRunTest, RunningOutOfMemoryFailsWithThePath) {
     const std::string plans = ReplacementLine("AC#30", {"LPPT"});
     plans_.Write(plans);
-    display_.onCount = [&] {
-        if (display_.lastCount == "1") throw std::bad_alloc{};
+    display_.onPause = [&](double) {
+        if (display_.log[display_.log.size() - 2] == "count:1") throw std::bad_alloc{};
     };
     EXPECT_THAT([&] { Run(Request({"30"}, {"1102"})); },
                 ThrowsMessage<flightplans::PlanError>("Cannot edit the flight plans file " +

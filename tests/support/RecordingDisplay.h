@@ -1,26 +1,35 @@
 #pragma once
 
+#include <charconv>
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "removal/RemovalDisplay.h"
+#include "replacement/ReplacementDisplay.h"
 
 namespace testing_support {
 
-// Keeps what a run shows, in order, as "what:value" entries; onPause runs
-// inside each pause, as the user's clicks would.
-class RecordingDisplay final : public removal::RemovalDisplay {
+// Keeps what a run of either kind shows, in order, as "what:value" entries,
+// a pause by its seconds in the fewest digits; onPause runs inside each
+// pause, as the user's clicks would.
+class RecordingDisplay final : public replacement::ReplacementDisplay,
+                               public removal::RemovalDisplay {
   public:
-    void ShowCountLabels(bool shown) override { Log("count labels", shown ? "shown" : "hidden"); }
-    void SetReplaceLabel(const std::string& caption) override { Log("ReplaceLabel", caption); }
-    void SetReplaced(const std::string& count) override { Log("Replaced", count); }
-    void SetProgInd(const std::string& progress) override { Log("ProgInd", progress); }
+    void ShowStatus(const std::string& text) override { Log("status", text); }
+    void ShowCount(std::int64_t count) override { Log("count", std::to_string(count)); }
+    void ShowProgress(const std::string& percent) override { Log("progress", percent); }
     void Pause(double seconds) override {
-        Log("pause", std::to_string(seconds).substr(0, 4));
+        char digits[32];
+        char* end = std::to_chars(digits, std::end(digits), seconds).ptr;
+        Log("pause", std::string(digits, end));
         if (onPause) onPause(seconds);
     }
-    void SetTitle(const std::string& status) override { Log("Title", status); }
+    void ShowRunLabels() override { Log("run labels", "shown"); }
+    void ShowCountLabels(bool shown) override { Log("count labels", shown ? "shown" : "hidden"); }
+    void ShowReplaceLabel(const std::string& caption) override { Log("ReplaceLabel", caption); }
     void ShowProgressLabels() override { Log("progress labels", "shown"); }
     void HidePathVerify() override { Log("PathVerify", "hidden"); }
     void ShowPathVerify(const std::string& text) override { Log("PathVerify", text); }
