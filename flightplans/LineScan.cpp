@@ -94,14 +94,20 @@ const char* FindProbe(const char* begin, const char* end, std::string_view probe
 
 }  // namespace
 
-std::size_t CommaStep(std::string_view block, std::size_t x) {
+std::size_t FindByteBetween(std::string_view text, char byte, std::size_t from, std::size_t to) {
     // Fields are short: a plain look at the next few characters beats a call.
-    const std::size_t nearEnd = std::min(block.size(), x + 16);
-    for (std::size_t i = x; i < nearEnd; ++i) {
-        if (block[i] == ',') return i + 1;
+    const std::size_t nearEnd = std::min(to, from + 16);
+    for (; from < nearEnd; ++from) {
+        if (text[from] == byte) return from;
     }
-    const char* comma = FindByte(block, nearEnd, ',');
-    return comma == nullptr ? 0 : static_cast<std::size_t>(comma - block.data()) + 1;
+    if (from >= to) return NotFound;
+    const void* found = std::memchr(text.data() + from, byte, to - from);
+    return found == nullptr ? NotFound : static_cast<const char*>(found) - text.data();
+}
+
+std::size_t CommaStep(std::string_view block, std::size_t x) {
+    const std::size_t comma = FindByteBetween(block, ',', x, block.size());
+    return comma == NotFound ? 0 : comma + 1;
 }
 
 std::size_t CommaSteps(std::string_view block, std::size_t x, int count) {

@@ -16,6 +16,9 @@ inline constexpr std::size_t NotFound = std::string::npos;
 // it match the whole aircraft number only (AC#12, is not in AC#123,).
 inline std::string AircraftKey(std::string_view entry) { return "AC#" + std::string(entry) + ","; }
 
+// The first byte in [from, to), or NotFound.
+std::size_t FindByteBetween(std::string_view text, char byte, std::size_t from, std::size_t to);
+
 // One past the first comma at or after x; with no comma there, the block's
 // first character, so that the next step searches from the beginning again.
 std::size_t CommaStep(std::string_view block, std::size_t x);
