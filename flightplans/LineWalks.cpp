@@ -76,15 +76,36 @@ bool LineWalks::NthComma(std::size_t from, std::size_t n, Comma& found) {
 }
 
 LineWalks::Walk LineWalks::From(std::size_t lineStart, bool completeScope, bool walkToBlockEnd) {
+    // A walk that begins past the line end of the walk before reads no field
+    // that an earlier walk read: taken the plain way, it costs no more than
+    // the memo, which it needs not keep up.
+    if (lineStart >= walkedTo_) return PlainFrom(lineStart, completeScope, walkToBlockEnd);
     Comma tenth{};
     if (!NthComma(lineStart, 10, tenth)) return Walk::Wraps;
     const std::size_t cr = FindCr(tenth.at + 1);
     if (cr == NotFound && !walkToBlockEnd) return Walk::Fails;
     const std::size_t lineEnd = cr == NotFound ? text_.size() - 1 : cr + 1;
+    walkedTo_ = lineEnd;
     const bool matches = completeScope
                              ? RunMatches(tenth, lineEnd)
                              : tenth.at + 1 < lineEnd && RegionPasses(text_, tenth.at + 1, region_);
     return matches ? Walk::Matches : Walk::Fails;
+}
+
+LineWalks::Walk LineWalks::PlainFrom(std::size_t lineStart, bool completeScope,
+                                     bool walkToBlockEnd) {
+    LineExtent line;
+    line.firstField = lineStart;
+    for (int step = 0; step < 10; ++step) {
+        const std::size_t comma = FindByteBetween(text_, ',', line.firstField, text_.size());
+        if (comma == NotFound) return Walk::Wraps;
+        line.firstField = comma + 1;
+    }
+    const std::size_t cr = FindCr(line.firstField);
+    if (cr == NotFound && !walkToBlockEnd) return Walk::Fails;
+    line.lineEnd = cr == NotFound ? text_.size() - 1 : cr + 1;
+    walkedTo_ = line.lineEnd;
+    return WalkAirportFields(text_, line, region_, completeScope) ? Walk::Matches : Walk::Fails;
 }
 
 // With ten commas ahead of the line start, a step that runs out of commas
@@ -151,6 +172,7 @@ void LineWalks::ForgetBefore(std::size_t at) {
 }
 
 void LineWalks::ForgetAll(std::size_t start) {
+    walkedTo_ = start;
     commas_.Clear();
     frontNumber_ = 0;
     commaLow_ = commaScanned_ = start;

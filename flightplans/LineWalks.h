@@ -79,12 +79,14 @@ class LineWalks {
         State state = State::Untested;
     };
 
+    Walk PlainFrom(std::size_t lineStart, bool completeScope, bool walkToBlockEnd);
     void SkipTo(std::size_t to);
     bool RunMatches(const Comma& first, std::size_t lineEnd);
     bool StepsSix(std::size_t& at) const;
 
     std::string_view region_;
     std::string_view text_;
+    std::size_t walkedTo_ = 0;  // the line end of the walk before
 
     // The commas of text_ in [commaLow_, commaScanned_), in order; the
     // numbers count on from one to the next and only their differences
