@@ -95,12 +95,9 @@ LineWalks::Walk LineWalks::From(std::size_t lineStart, bool completeScope, bool 
 LineWalks::Walk LineWalks::PlainFrom(std::size_t lineStart, bool completeScope,
                                      bool walkToBlockEnd) {
     LineExtent line;
-    line.firstField = lineStart;
-    for (int step = 0; step < 10; ++step) {
-        const std::size_t comma = FindByteBetween(text_, ',', line.firstField, text_.size());
-        if (comma == NotFound) return Walk::Wraps;
-        line.firstField = comma + 1;
-    }
+    const std::size_t tenth = NthByteFrom(text_, ',', lineStart, 10);
+    if (tenth == NotFound) return Walk::Wraps;
+    line.firstField = tenth + 1;
     const std::size_t cr = FindCr(line.firstField);
     if (cr == NotFound && !walkToBlockEnd) return Walk::Fails;
     line.lineEnd = cr == NotFound ? text_.size() - 1 : cr + 1;
@@ -111,11 +108,9 @@ LineWalks::Walk LineWalks::PlainFrom(std::size_t lineStart, bool completeScope,
 // With ten commas ahead of the line start, a step that runs out of commas
 // comes back before the field it started from and ends the walk.
 bool LineWalks::StepsSix(std::size_t& at) const {
-    for (int step = 0; step < 6; ++step) {
-        const std::size_t comma = FindByteBetween(text_, ',', at, text_.size());
-        if (comma == NotFound) return false;
-        at = comma + 1;
-    }
+    const std::size_t sixth = NthByteFrom(text_, ',', at, 6);
+    if (sixth == NotFound) return false;
+    at = sixth + 1;
     return true;
 }
 
