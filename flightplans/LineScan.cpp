@@ -113,18 +113,15 @@ std::size_t CommaStep(std::string_view block, std::size_t x) {
 std::size_t NthByteFrom(std::string_view text, char byte, std::size_t from, int n) {
     if (from > text.size()) return NotFound;
 #if defined(__SSE2__)
-    // Sixteen places at a time, counted, since the fields between are short.
+    // Sixteen places at a time, since the fields between are short.
     const __m128i wanted = _mm_set1_epi8(byte);
     while (text.size() - from >= 16) {
         const __m128i places =
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
         auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(places, wanted)));
-        const int count = __builtin_popcount(found);
-        if (count >= n) {
-            for (int i = 1; i < n; ++i) found &= found - 1;
-            return from + static_cast<std::size_t>(__builtin_ctz(found));
+        for (; found != 0; found &= found - 1) {
+            if (--n == 0) return from + static_cast<std::size_t>(__builtin_ctz(found));
         }
-        n -= count;
         from += 16;
     }
 #endif
