@@ -57,16 +57,16 @@ bool KeyReplacer::Matches(flightplans::LineWalks& walks, std::string_view rest,
 
 void KeyReplacer::Pass(std::string& block, const std::function<const std::string&()>& chooseKey,
                        const std::function<void()>& replaced) {
+    flightplans::LineWalks walks(region_);
+    walks.SetText(block);
     // The two buffers trade places, so that neither is made anew per pass.
-    if (Pass(std::string_view(block), passed_, chooseKey, replaced)) block.swap(passed_);
+    if (Pass(std::string_view(block), passed_, chooseKey, replaced, walks)) block.swap(passed_);
 }
 
 bool KeyReplacer::Pass(std::string_view whole, std::string& edited,
                        const std::function<const std::string&()>& chooseKey,
-                       const std::function<void()>& replaced) {
+                       const std::function<void()>& replaced, flightplans::LineWalks& walks) {
     if (!searchMaySkipNewKey_) return PassInPlace(whole, edited, chooseKey, replaced);
-    flightplans::LineWalks walks(region_);
-    walks.SetText(whole);
     edited.clear();
     // Each edit takes a whole old key from the block.
     const std::size_t room = whole.size() + whole.size() / oldKey_.size() * growthPerEdit_;

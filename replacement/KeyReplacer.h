@@ -28,10 +28,12 @@ class KeyReplacer {
     // The same pass, reading the block where it lies: when it changes
     // anything, edited holds the whole new block and it returns true. The
     // room for the new block is taken once, for as many edits as the block
-    // can hold, so that edited never grows by copying itself.
+    // can hold, so that edited never grows by copying itself. walks reads
+    // this block with this pass's region; kept from the passes before over
+    // the same text, it spares testing its fields again.
     bool Pass(std::string_view block, std::string& edited,
               const std::function<const std::string&()>& chooseKey,
-              const std::function<void()>& replaced);
+              const std::function<void()>& replaced, flightplans::LineWalks& walks);
 
   private:
     bool PassInPlace(std::string_view block, std::string& edited,
