@@ -94,17 +94,48 @@ const char* FindProbe(const char* begin, const char* end, std::string_view probe
 
 }  // namespace
 
-std::size_t CommaStep(std::string_view block, std::size_t x) {
+std::size_t FindByteBetween(std::string_view text, char byte, std::size_t from, std::size_t to) {
     // Fields are short: a plain look at the next few characters beats a call.
-    const std::size_t nearEnd = std::min(block.size(), x + 16);
-    for (std::size_t i = x; i < nearEnd; ++i) {
-        if (block[i] == ',') return i + 1;
+    const std::size_t nearEnd = std::min(to, from + 16);
+    for (; from < nearEnd; ++from) {
+        if (text[from] == byte) return from;
     }
-    const char* comma = FindByte(block, nearEnd, ',');
-    return comma == nullptr ? 0 : static_cast<std::size_t>(comma - block.data()) + 1;
+    if (from >= to) return NotFound;
+    const void* found = std::memchr(text.data() + from, byte, to - from);
+    return found == nullptr ? NotFound : static_cast<const char*>(found) - text.data();
+}
+
+std::size_t CommaStep(std::string_view block, std::size_t x) {
+    const std::size_t comma = FindByteBetween(block, ',', x, block.size());
+    return comma == NotFound ? 0 : comma + 1;
+}
+
+std::size_t NthByteFrom(std::string_view text, char byte, std::size_t from, int n) {
+    if (from > text.size()) return NotFound;
+#if defined(__SSE2__)
+    // Sixteen places at a time, since the fields between are short.
+    const __m128i wanted = _mm_set1_epi8(byte);
+    while (text.size() - from >= 16) {
+        const __m128i places =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
+        auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(places, wanted)));
+        for (; found != 0; found &= found - 1) {
+            if (--n == 0) return from + static_cast<std::size_t>(__builtin_ctz(found));
+        }
+        from += 16;
+    }
+#endif
+    for (; from < text.size(); ++from) {
+        if (text[from] == byte && --n == 0) return from;
+    }
+    return NotFound;
 }
 
 std::size_t CommaSteps(std::string_view block, std::size_t x, int count) {
+    if (count <= 0) return x;
+    const std::size_t last = NthByteFrom(block, ',', x, count);
+    if (last != NotFound) return last + 1;
+    // The steps start again at the block's first character.
     for (int i = 0; i < count; ++i) x = CommaStep(block, x);
     return x;
 }

@@ -16,6 +16,12 @@ inline constexpr std::size_t NotFound = std::string::npos;
 // it match the whole aircraft number only (AC#12, is not in AC#123,).
 inline std::string AircraftKey(std::string_view entry) { return "AC#" + std::string(entry) + ","; }
 
+// The first byte in [from, to), or NotFound.
+std::size_t FindByteBetween(std::string_view text, char byte, std::size_t from, std::size_t to);
+
+// The n-th occurrence (n from 1) of the byte at or after from, or NotFound.
+std::size_t NthByteFrom(std::string_view text, char byte, std::size_t from, int n);
+
 // One past the first comma at or after x; with no comma there, the block's
 // first character, so that the next step searches from the beginning again.
 std::size_t CommaStep(std::string_view block, std::size_t x);

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "flightplans/LineWalks.h"
 #include "removal/NewPercentage.h"
 
 namespace removal {
@@ -56,36 +56,14 @@ class PercentPass {
     bool Edited() const { return edited_; }
 
   private:
-    struct Comma {
-        std::size_t at;
-        long long number;
-    };
-    // A run of fields six commas apart, from the field after comma `first`:
-    // all fail up to the field after comma `number`, at `at`, which passes,
-    // is untested, or had fewer than six commas after it.
-    struct FieldRun {
-        enum class State { Untested, Passes, Ends };
-        bool known = false;
-        long long first = 0;
-        long long number = 0;
-        std::size_t at = 0;
-        State state = State::Untested;
-    };
-
     // The final text before the part still in one piece: the block holds it
     // once its text is in work.
     std::size_t DoneSize() const { return copied_ ? block_.size() : 0; }
     std::size_t InText(std::size_t position) const { return position - DoneSize() + start_; }
-    bool NthComma(std::size_t from, std::size_t n, Comma& found);
-    void SkipTo(std::size_t to);
-    std::size_t FindCr(std::size_t from);
-    std::size_t FindPercent(std::size_t from);
-    bool RunMatches(const Comma& first, std::size_t lineEnd);
-    bool StepsSix(std::size_t& at) const;
     void Write(std::size_t lineStart, std::size_t afterSecondComma, std::size_t percentSign,
                const std::string& digits);
+    // Called before the text before `at` changes.
     void ForgetBefore(std::size_t at);
-    void ForgetAll();
 
     std::string& block_;
     std::string_view region_;
@@ -97,46 +75,8 @@ class PercentPass {
     std::string_view text_;  // the block, then work: the block as it stands from start_ on
     std::size_t start_ = 0;
 
-    // The commas of text_ in [commaLow_, commaScanned_), in order; the
-    // numbers count on from one to the next and only their differences
-    // matter.
-    // Taken from the front, added at the back.
-    class Queue {
-      public:
-        bool Empty() const { return head_ == items_.size(); }
-        std::size_t Size() const { return items_.size() - head_; }
-        std::size_t Front() const { return items_[head_]; }
-        std::size_t operator[](std::size_t i) const { return items_[head_ + i]; }
-        void PushBack(std::size_t item) { items_.push_back(item); }
-        void PopFront() {
-            if (++head_ < 64 && head_ < items_.size()) return;
-            items_.erase(items_.begin(), items_.begin() + static_cast<long>(head_));
-            head_ = 0;
-        }
-        void Clear() {
-            items_.clear();
-            head_ = 0;
-        }
-
-      private:
-        std::vector<std::size_t> items_;
-        std::size_t head_ = 0;
-    };
-    Queue commas_;
-    long long frontNumber_ = 0;
-    std::size_t commaLow_ = 0;
-    std::size_t commaScanned_ = 0;
-
-    // The first byte at or after from is at, for every position from `from`
-    // through at; NotFound for none.
-    struct Found {
-        std::size_t from = std::string::npos;
-        std::size_t at = std::string::npos;
-    };
-    std::size_t FindCached(Found& cache, char byte, std::size_t from);
-    Found cr_;
-    Found percent_;
-    FieldRun runs_[6];
+    flightplans::LineWalks walks_;
+    flightplans::NextByte percent_{'%'};
 };
 
 }  // namespace removal

@@ -39,32 +39,34 @@ bool KeyReplacer::PassInPlace(std::string_view block, std::string& edited,
     return changed;
 }
 
-// The block as it stands is edited_ followed by rest, which begins at
+// The block as it stands is edited followed by rest, which begins at
 // restStart of the block in hand. With ten commas ahead, the steps to the
-// first airport read rest alone; a later step that runs out of commas comes
-// back before the field it started from, in rest as in the whole block, and
-// ends the walk either way. With fewer, the steps start again at the block's
-// first character, and the walk reads the block joined.
-bool KeyReplacer::Matches(std::string_view rest, std::size_t restStart, std::size_t found,
-                          const std::string& edited) {
-    if (tenthCommaFromEnd_ != NotFound && restStart + found <= tenthCommaFromEnd_) {
-        return flightplans::LineMatches(rest, found, region_, completeScope_);
-    }
+// first airport and the search for the line end read the block in hand as
+// the block as it stands; a later step that runs out of commas comes back
+// before the field it started from, or ends the walk in the block in hand,
+// and the walk fails either way. With fewer, the steps start again at the
+// block's first character, and the walk reads the block joined.
+bool KeyReplacer::Matches(flightplans::LineWalks& walks, std::string_view rest,
+                          std::size_t restStart, std::size_t found, const std::string& edited) {
+    using Walk = flightplans::LineWalks::Walk;
+    const Walk walk = walks.From(restStart + found, completeScope_, true);
+    if (walk != Walk::Wraps) return walk == Walk::Matches;
     joined_.assign(edited).append(rest);
     return flightplans::LineMatches(joined_, edited.size() + found, region_, completeScope_);
 }
 
 void KeyReplacer::Pass(std::string& block, const std::function<const std::string&()>& chooseKey,
                        const std::function<void()>& replaced) {
+    flightplans::LineWalks walks(region_);
+    walks.SetText(block);
     // The two buffers trade places, so that neither is made anew per pass.
-    if (Pass(std::string_view(block), passed_, chooseKey, replaced)) block.swap(passed_);
+    if (Pass(std::string_view(block), passed_, chooseKey, replaced, walks)) block.swap(passed_);
 }
 
 bool KeyReplacer::Pass(std::string_view whole, std::string& edited,
                        const std::function<const std::string&()>& chooseKey,
-                       const std::function<void()>& replaced) {
+                       const std::function<void()>& replaced, flightplans::LineWalks& walks) {
     if (!searchMaySkipNewKey_) return PassInPlace(whole, edited, chooseKey, replaced);
-    tenthCommaFromEnd_ = flightplans::CommaFromEnd(whole, 10);
     edited.clear();
     // Each edit takes a whole old key from the block.
     const std::size_t room = whole.size() + whole.size() / oldKey_.size() * growthPerEdit_;
@@ -76,7 +78,7 @@ bool KeyReplacer::Pass(std::string_view whole, std::string& edited,
         const std::string_view rest = whole.substr(restStart);
         const std::size_t found = flightplans::FindKey(rest, oldKey_, from - restStart);
         if (found == NotFound) break;
-        if (!Matches(rest, restStart, found, edited)) {
+        if (!Matches(walks, rest, restStart, found, edited)) {
             from = restStart + found + 1;
             continue;
         }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "flightplans/LineWalks.h"
+
 namespace replacement {
 
 // One aircraft's pass over the blocks: the block scan for its key, with the
@@ -26,17 +28,19 @@ class KeyReplacer {
     // The same pass, reading the block where it lies: when it changes
     // anything, edited holds the whole new block and it returns true. The
     // room for the new block is taken once, for as many edits as the block
-    // can hold, so that edited never grows by copying itself.
+    // can hold, so that edited never grows by copying itself. walks reads
+    // this block with this pass's region; kept from the passes before over
+    // the same text, it spares testing its fields again.
     bool Pass(std::string_view block, std::string& edited,
               const std::function<const std::string&()>& chooseKey,
-              const std::function<void()>& replaced);
+              const std::function<void()>& replaced, flightplans::LineWalks& walks);
 
   private:
     bool PassInPlace(std::string_view block, std::string& edited,
                      const std::function<const std::string&()>& chooseKey,
                      const std::function<void()>& replaced);
-    bool Matches(std::string_view rest, std::size_t restStart, std::size_t found,
-                 const std::string& edited);
+    bool Matches(flightplans::LineWalks& walks, std::string_view rest, std::size_t restStart,
+                 std::size_t found, const std::string& edited);
 
     std::string oldKey_;
     std::string region_;
@@ -45,7 +49,6 @@ class KeyReplacer {
     std::size_t growthPerEdit_ = 0;  // how much longer the longest new key is
     std::string passed_;             // the new block, for a pass over a block in a string
     std::string joined_;             // the whole block as it stands, for walks that wrap
-    std::size_t tenthCommaFromEnd_ = 0;
 };
 
 }  // namespace replacement

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "flightplans/LineScan.h"
+#include "flightplans/LineWalks.h"
 
 namespace replacement {
 
@@ -80,6 +81,10 @@ bool OnePassReplacer::Pass(std::string_view block, std::string& edited,
     const std::size_t room = block.size() + block.size() / shortestOldKey_ * growthPerEdit_;
     if (edited.capacity() < room) std::string().swap(edited);
     edited.reserve(room);
+    // An edit changes nothing that a walk reads: every walk reads the block
+    // as given.
+    flightplans::LineWalks walks(region_);
+    walks.SetText(block);
     std::size_t copiedTo = 0;  // the block before it is in edited
     std::size_t from = Hash;   // where the next '#' is looked for
     while (from < block.size()) {
@@ -92,7 +97,12 @@ bool OnePassReplacer::Pass(std::string_view block, std::string& edited,
         if (aircraft == oldKeys_.size()) continue;
         // Keys cannot overlap, so the search may go on after this one.
         from = p + oldKeys_[aircraft].size() + Hash;
-        if (!flightplans::LineMatches(block, p, region_, completeScope_)) continue;
+        using Walk = flightplans::LineWalks::Walk;
+        const Walk walk = walks.From(p, completeScope_, true);
+        if (walk == Walk::Fails) continue;
+        if (walk == Walk::Wraps && !flightplans::LineMatches(block, p, region_, completeScope_)) {
+            continue;
+        }
         edited.append(block.substr(copiedTo, p - copiedTo)).append(newKeys_[aircraft]);
         copiedTo = p + oldKeys_[aircraft].size();
         replaced(aircraft);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "flightplans/LineEndCheck.h"
+#include "flightplans/LineWalks.h"
 #include "flightplans/PlanError.h"
 #include "flightplans/PlanFileReader.h"
 #include "flightplans/PlanFileWriter.h"
@@ -75,6 +76,7 @@ std::int64_t Run(const ReplacementRequest& request, ReplacementDisplay& display,
     // next pass builds its block in; the two trade places after each edit.
     std::string work;
     std::string spare;
+    flightplans::LineWalks walks(request.region);
     const auto passAllAircraft = [&](std::size_t k) {
         if (onePass) {
             const bool changed =
@@ -84,16 +86,22 @@ std::int64_t Run(const ReplacementRequest& request, ReplacementDisplay& display,
             return;
         }
         std::string_view inHand = blocks[k];
+        // The walks of a block hold while the passes leave it as it is.
+        walks.SetText(inHand);
+        walks.ForgetAll(0);
         bool changed = false;
         for (std::size_t j = 0; j < aircraftCount; ++j) {
             const auto chooseKey = [&]() -> const std::string& {
                 return request.directMode ? newKeys[j].front()
                                           : DrawReplacement(newKeys[j], random);
             };
-            if (replacers[j].Pass(inHand, spare, chooseKey, [&] { ++madeIn[j][k]; })) {
+            if (replacers[j].Pass(
+                    inHand, spare, chooseKey, [&] { ++madeIn[j][k]; }, walks)) {
                 if (!changed) blocks.Changing(k);
                 work.swap(spare);
                 inHand = work;
+                walks.SetText(inHand);
+                walks.ForgetAll(0);
                 changed = true;
             }
         }

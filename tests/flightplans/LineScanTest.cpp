@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,26 @@ TEST(CommaStepTest, StepsPastTheNextCommaOrBackToTheBlockStart) {
     EXPECT_EQ(CommaSteps(block, 0, 3), 0u);
     EXPECT_EQ(CommaSteps(block, 0, 4), 2u);
     EXPECT_EQ(CommaStep("x\r\n,y", 0), 4u);  // a CR does not stop it
+}
+
+TEST(CommaStepTest, ManyStepsAtOnceGiveWhatSingleStepsGive) {
+    // Counted sixteen places at a time: commas on both sides of each
+    // boundary, runs of them and long stretches without.
+    std::mt19937 random(3);
+    for (int round = 0; round < 300; ++round) {
+        std::string block;
+        const int length = static_cast<int>(random() % 90);
+        const unsigned density = 1 + random() % 8;
+        for (int i = 0; i < length; ++i) block += random() % density == 0 ? ',' : 'x';
+        for (std::size_t from = 0; from <= block.size() + 1; ++from) {
+            for (int count = 0; count <= 12; ++count) {
+                std::size_t single = from;
+                for (int i = 0; i < count; ++i) single = CommaStep(block, single);
+                ASSERT_EQ(CommaSteps(block, from, count), single)
+                    << block << " from " << from << " count " << count;
+            }
+        }
+    }
 }
 
 TEST(FindKeyTest, FindsTheKeyWithoutRegardToCase) {

@@ -6,6 +6,7 @@
 
 #include "flightplans/LineScan.h"
 #include "replacement/KeyReplacer.h"
+#include "tests/replacement/LongStretchBlock.h"
 
 namespace testing_support {
 namespace {
@@ -41,13 +42,14 @@ std::string RandomBlock(std::mt19937& random) {
     return block;
 }
 
-TEST(KeyReplacerTest, GivesWhatTheEditInPlaceGives) {
-    std::mt19937 random(7);
+// Passes over blocks from makeBlock, each compared with the edit in place.
+template <typename MakeBlock>
+void CompareWithEditInPlace(std::mt19937& random, int rounds, MakeBlock makeBlock) {
     const std::vector<std::vector<std::string>> newKeySets = {
         {"AC#1102,"}, {"AC#3,"}, {"AC#30,"}, {"AC#1102,", "AC#9,", "AC#77777,"}};
     const std::string regions[] = {"", "LP", "L", "LPPT"};
-    for (int round = 0; round < 4000; ++round) {
-        const std::string block = RandomBlock(random);
+    for (int round = 0; round < rounds; ++round) {
+        const std::string block = makeBlock();
         const auto& newKeys = newKeySets[random() % newKeySets.size()];
         const std::string& region = regions[random() % std::size(regions)];
         const bool complete = random() % 2 == 0;
@@ -66,6 +68,17 @@ TEST(KeyReplacerTest, GivesWhatTheEditInPlaceGives) {
         ASSERT_EQ(replaced, expectedCount);
         ASSERT_EQ(chosen, expectedCount);
     }
+}
+
+TEST(KeyReplacerTest, GivesWhatTheEditInPlaceGives) {
+    std::mt19937 random(7);
+    CompareWithEditInPlace(random, 4000, [&] { return RandomBlock(random); });
+}
+
+TEST(KeyReplacerTest, GivesWhatTheEditInPlaceGivesOnLongStretchesWithoutCr) {
+    std::mt19937 random(8);
+    const std::vector<std::string> keys = {"AC#30,", "ac#30,", "AC#300,", "AC#3,", "AC#31,"};
+    CompareWithEditInPlace(random, 3000, [&] { return LongStretchBlock(random, keys); });
 }
 
 TEST(KeyReplacerTest, NewKeyThatCanBeginTheOldOneIsSearchedFromItsSecondCharacter) {

@@ -6,6 +6,7 @@
 
 #include "replacement/KeyReplacer.h"
 #include "replacement/OnePassReplacer.h"
+#include "tests/replacement/LongStretchBlock.h"
 
 namespace testing_support {
 namespace {
@@ -55,8 +56,10 @@ PassOutcome AircraftAfterAircraft(std::string block, const std::vector<std::stri
     return outcome;
 }
 
-TEST(OnePassReplacerTest, GivesWhatThePassesAircraftAfterAircraftGive) {
-    std::mt19937 random(11);
+// One pass over blocks from makeBlock, each compared with the passes
+// aircraft after aircraft; how many were compared.
+template <typename MakeBlock>
+int CompareWithPassesAircraftAfterAircraft(std::mt19937& random, int rounds, MakeBlock makeBlock) {
     const std::vector<std::vector<std::string>> oldKeySets = {{"AC#30,", "AC#31,"},
                                                               {"AC#31,", "AC#30,", "AC#300,"},
                                                               {"AC#30,", "AC#30,"},
@@ -67,7 +70,7 @@ TEST(OnePassReplacerTest, GivesWhatThePassesAircraftAfterAircraftGive) {
                                                               {"ac#5,", "AC#30,", "AC#2,"}};
     const std::string regions[] = {"", "LP", "L", "LPPT", "EG", "AC", "A"};
     int compared = 0;
-    for (int round = 0; round < 6000; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const auto& oldKeys = oldKeySets[random() % oldKeySets.size()];
         std::vector<std::string> newKeys = newKeySets[random() % newKeySets.size()];
         newKeys.resize(oldKeys.size());
@@ -75,18 +78,34 @@ TEST(OnePassReplacerTest, GivesWhatThePassesAircraftAfterAircraftGive) {
         const bool complete = random() % 2 == 0;
         if (!OnePassReplacer::Applies(oldKeys, newKeys, region)) continue;
         ++compared;
-        const std::string block = RandomBlock(random);
+        const std::string block = makeBlock();
         const PassOutcome expected =
             AircraftAfterAircraft(block, oldKeys, newKeys, region, complete);
         OnePassReplacer onePass(oldKeys, newKeys, region, complete);
         std::string edited;
         std::vector<int> counts(oldKeys.size());
         const bool changed = onePass.Pass(block, edited, [&](std::size_t j) { ++counts[j]; });
-        ASSERT_EQ(changed ? edited : block, expected.text)
+        EXPECT_EQ(changed ? edited : block, expected.text)
             << "block: " << block << " region " << region << " complete " << complete;
-        ASSERT_EQ(counts, expected.counts);
+        EXPECT_EQ(counts, expected.counts);
+        if (testing::Test::HasFailure()) break;
     }
-    EXPECT_GT(compared, 2000);
+    return compared;
+}
+
+TEST(OnePassReplacerTest, GivesWhatThePassesAircraftAfterAircraftGive) {
+    std::mt19937 random(11);
+    EXPECT_GT(
+        CompareWithPassesAircraftAfterAircraft(random, 6000, [&] { return RandomBlock(random); }),
+        2000);
+}
+
+TEST(OnePassReplacerTest, GivesWhatThePassesAircraftAfterAircraftGiveOnLongStretchesWithoutCr) {
+    std::mt19937 random(12);
+    const std::vector<std::string> keys = {"AC#30,", "ac#31,", "AC#300,", "AC#3,", "Ac#30,,"};
+    EXPECT_GT(CompareWithPassesAircraftAfterAircraft(
+                  random, 4000, [&] { return LongStretchBlock(random, keys); }),
+              1500);
 }
 
 TEST(OnePassReplacerTest, AppliesOnlyWhereTheKeysCannotMeet) {
