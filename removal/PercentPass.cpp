@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "flightplans/LineScan.h"
+#include "removal/ExactSize.h"
 
 namespace removal {
 
@@ -63,11 +64,22 @@ void PercentPass::Write(std::size_t at, std::size_t afterSecondComma, std::size_
         return;
     }
     if (!copied_) {
-        buffers_.work.assign(block_);
+        if (block_.size() < LongText) {
+            buffers_.work.assign(block_);
+            block_.clear();
+        } else {
+            // The block's own text moves into work, and the block starts
+            // again in a new buffer with room for the block a little longer:
+            // the text is never copied whole, the block never grows by
+            // doubling while work is full, and the earlier pass's work is
+            // given back.
+            buffers_.work.swap(block_);
+            GiveBack(block_);
+            block_.reserve(buffers_.work.size() + buffers_.work.size() / 16);
+        }
         text_ = buffers_.work;
         walks_.SetText(text_);
         copied_ = true;
-        block_.clear();
     }
     std::string& work = buffers_.work;
     block_.append(work, start_, at + 1 - start_);
@@ -97,8 +109,12 @@ void PercentPass::ForgetBefore(std::size_t at) {
 void PercentPass::Finish() {
     if (!copied_) return;
     block_.append(text_.substr(start_));
-    // Longer lines can have made it grow by doubling.
-    if (block_.capacity() - block_.size() > block_.size() / 8) block_.shrink_to_fit();
+    // Longer or shorter lines can have left it well below its room. Work is
+    // given back first, so that the copy to its exact size is not a third.
+    if (block_.capacity() - block_.size() > block_.size() / 8) {
+        GiveBack(buffers_.work);
+        block_.shrink_to_fit();
+    }
 }
 
 }  // namespace removal

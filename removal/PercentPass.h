@@ -14,10 +14,10 @@ namespace removal {
 // every scan stays linear in the block's length:
 // - digits that take the place of as many characters are written where they
 //   stand; after an edit of another length, the text before its line start
-//   is final and goes back into the block (emptied once copied into work,
-//   so that the pass holds the block twice at most), and the text from there
-//   on stays in one piece in work, each edit moving only the line's first
-//   fields over the replaced field, never the rest;
+//   is final and goes back into the block (a long block's text moves into
+//   work rather than being copied, so that the pass holds it twice at most),
+//   and the text from there on stays in one piece in work, each edit moving
+//   only the line's first fields over the replaced field, never the rest;
 // - the first CR and the first '%' at or after a position are searched for
 //   once and reused for every position before them, and the commas ahead
 //   are kept in order with their numbers;

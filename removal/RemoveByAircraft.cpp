@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "removal/ExactSize.h"
 #include "removal/LineCuts.h"
 #include "removal/RemovalScanners.h"
 #include "removal/ScanSteps.h"
@@ -25,12 +26,12 @@ RemovalResult RemoveByAircraft(flightplans::BlockList& blocks, std::span<const s
         for (std::size_t k = 0; k < keys.size(); ++k) {
             cutsIn[k][b] = CutKeyLines(block, keys[k], region, kept, removed);
             if (cutsIn[k][b] == 0) continue;
-            removedBy[k].emplace_back(removed);
+            StoreAtExactSize(removedBy[k].emplace_back(), removed);
             work.swap(kept);
             block = work;
         }
         // Stored at its exact size: the blocks are all the run keeps.
-        if (block.data() != blocks[b].data()) blocks[b] = std::string(block);
+        if (block.data() != blocks[b].data()) StoreAtExactSize(blocks[b], work);
     };
     for (std::size_t k = 0; k < keys.size(); ++k) {
         for (std::size_t b = 0; b < blocks.size(); ++b) {

@@ -1,3 +1,4 @@
+#include "removal/ExactSize.h"
 #include "removal/LineCuts.h"
 #include "removal/RemovalScanners.h"
 #include "removal/ScanSteps.h"
@@ -12,9 +13,12 @@ RemovalResult RemoveByRegion(flightplans::BlockList& blocks, std::string_view re
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         const std::int64_t cuts = CutRegionLines(blocks[b], region, kept, removed);
         if (cuts != 0) {
-            // Stored at its exact size: the blocks are all the run keeps.
-            blocks[b] = std::string(kept);
-            result.removed.Append(std::string(removed));
+            // Stored at their exact size: the blocks and the removed lines are
+            // all the run keeps.
+            StoreAtExactSize(blocks[b], kept);
+            std::string piece;
+            StoreAtExactSize(piece, removed);
+            result.removed.Append(std::move(piece));
         }
         for (std::int64_t cut = 0; cut < cuts; ++cut) {
             display.ShowCount(++result.count);
