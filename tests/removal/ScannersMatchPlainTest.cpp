@@ -117,6 +117,23 @@ struct Percentages {
     removal::NewPercentage scanned;
 };
 
+void ExpectPercentByAircraftAsPlain(const BlockList& blocks, const Strings& keys,
+                                    const std::string& region, Percentages& percentages,
+                                    int round) {
+    BlockList expected = blocks;
+    RecordingDisplay expectedDisplay;
+    const auto plainCount =
+        PlainSetPercentByAircraft(expected, keys, region, percentages.plain, expectedDisplay);
+    BlockList edited = blocks;
+    RecordingDisplay display;
+    const auto count =
+        removal::SetPercentByAircraft(edited, keys, region, percentages.scanned, display);
+    ASSERT_EQ(edited, expected) << "round " << round;
+    ASSERT_EQ(count, plainCount);
+    ASSERT_EQ(display.log, expectedDisplay.log);
+    ASSERT_EQ(percentages.random.log, percentages.plainRandom.log);
+}
+
 TEST(ScannersMatchPlain, SetPercentByAircraft) {
     std::mt19937 random(13);
     for (int round = 0; round < Rounds; ++round) {
@@ -124,18 +141,8 @@ TEST(ScannersMatchPlain, SetPercentByAircraft) {
         const Strings keys = RandomKeys(random);
         const std::string region = RandomRegion(random);
         Percentages percentages(random() % 2 == 0);
-        BlockList expected = blocks;
-        RecordingDisplay expectedDisplay;
-        const auto plainCount =
-            PlainSetPercentByAircraft(expected, keys, region, percentages.plain, expectedDisplay);
-        BlockList edited = blocks;
-        RecordingDisplay display;
-        const auto count =
-            removal::SetPercentByAircraft(edited, keys, region, percentages.scanned, display);
-        ASSERT_EQ(edited, expected) << "round " << round;
-        ASSERT_EQ(count, plainCount);
-        ASSERT_EQ(display.log, expectedDisplay.log);
-        ASSERT_EQ(percentages.random.log, percentages.plainRandom.log);
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectPercentByAircraftAsPlain(blocks, keys, region, percentages, round));
     }
 }
 
@@ -152,18 +159,8 @@ TEST(ScannersMatchPlain, SetPercentByAircraftOverLongBlocks) {
         keys.push_back(keys.front());
         const std::string region = RandomRegion(random);
         Percentages percentages(random() % 2 == 0);
-        BlockList expected = blocks;
-        RecordingDisplay expectedDisplay;
-        const auto plainCount =
-            PlainSetPercentByAircraft(expected, keys, region, percentages.plain, expectedDisplay);
-        BlockList edited = blocks;
-        RecordingDisplay display;
-        const auto count =
-            removal::SetPercentByAircraft(edited, keys, region, percentages.scanned, display);
-        ASSERT_EQ(edited, expected) << "round " << round;
-        ASSERT_EQ(count, plainCount);
-        ASSERT_EQ(display.log, expectedDisplay.log);
-        ASSERT_EQ(percentages.random.log, percentages.plainRandom.log);
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectPercentByAircraftAsPlain(blocks, keys, region, percentages, round));
     }
 }
 
