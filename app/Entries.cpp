@@ -1,18 +1,18 @@
-#include "app/Entries.h"
+#include "Entries.h"
 
 #include <QWidget>
 #include <string>
 #include <variant>
 
-#include "app/EntryChecks.h"
-#include "app/ScreenManager.h"
-#include "app/ScreenMoves.h"
-#include "app/StartModule.h"
-#include "platform/Controls.h"
-#include "platform/Dialogs.h"
-#include "platform/ScreenFonts.h"
-#include "platform/Twips.h"
-#include "resources/Pictures.h"
+#include "Controls.h"
+#include "Dialogs.h"
+#include "EntryChecks.h"
+#include "Pictures.h"
+#include "ScreenFonts.h"
+#include "ScreenManager.h"
+#include "ScreenMoves.h"
+#include "StartModule.h"
+#include "Twips.h"
 
 using platform::TwipsPoint;
 using platform::TwipsRect;

@@ -4,9 +4,9 @@
 #include <QRadioButton>
 #include <array>
 
-#include "app/ScreenWindow.h"
-#include "platform/EntryBox.h"
-#include "platform/LineShape.h"
+#include "EntryBox.h"
+#include "LineShape.h"
+#include "ScreenWindow.h"
 
 // The start screen: up to 8 aircraft to be replaced, up to 8 replacement
 // aircraft, the region and the two modes; it leads to Monitor or Removal.

@@ -1,11 +1,11 @@
-#include "app/EntryChecks.h"
+#include "EntryChecks.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 
-#include "flightplans/LeadingNumber.h"
+#include "LeadingNumber.h"
 
 namespace entries {
 

@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "app/StartModule.h"
-#include "platform/RefusedEntry.h"
+#include "RefusedEntry.h"
+#include "StartModule.h"
 
 // The checks of a click on Proceed or Removal of Entries, on the entries
 // the click has stored in the shared state: the lists as typed and upper-cased

@@ -1,4 +1,4 @@
-#include "app/ScreenManager.h"
+#include "ScreenManager.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

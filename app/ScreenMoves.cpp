@@ -1,4 +1,4 @@
-#include "app/ScreenMoves.h"
+#include "ScreenMoves.h"
 
 namespace screens {
 

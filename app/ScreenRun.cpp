@@ -1,14 +1,14 @@
-#include "app/ScreenRun.h"
+#include "ScreenRun.h"
 
 #include <utility>
 
-#include "app/ScreenManager.h"
-#include "flightplans/Pause.h"
-#include "flightplans/PlanError.h"
-#include "flightplans/RunAbandoned.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
-#include "platform/EventPump.h"
+#include "Clock.h"
+#include "Dialogs.h"
+#include "EventPump.h"
+#include "Pause.h"
+#include "PlanError.h"
+#include "RunAbandoned.h"
+#include "ScreenManager.h"
 
 void ScreenRun::Go(const std::function<void()>& body, const std::function<void()>& exit) {
     if (goingOn_) return;

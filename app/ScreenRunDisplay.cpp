@@ -1,6 +1,6 @@
-#include "app/ScreenRunDisplay.h"
+#include "ScreenRunDisplay.h"
 
-#include "platform/ScreenText.h"
+#include "ScreenText.h"
 
 using platform::ScreenText;
 

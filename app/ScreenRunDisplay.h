@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "app/ScreenRun.h"
-#include "flightplans/RunDisplay.h"
+#include "RunDisplay.h"
+#include "ScreenRun.h"
 
 // A screen's status line, count and progress labels as the display of its
 // run, whose pauses are the screen run's. Each screen's display adds the

@@ -1,13 +1,13 @@
-#include "app/ScreenWindow.h"
+#include "ScreenWindow.h"
 
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "app/ScreenManager.h"
-#include "platform/ScreenFonts.h"
-#include "resources/Pictures.h"
+#include "Pictures.h"
+#include "ScreenFonts.h"
+#include "ScreenManager.h"
 
 ScreenWindow::ScreenWindow(const char* name, const char* caption, QSize clientArea,
                            const QString& backgroundPicture)

@@ -1,4 +1,4 @@
-#include "app/StartModule.h"
+#include "StartModule.h"
 
 SharedState& StartModule() {
     static SharedState state;

@@ -1,10 +1,10 @@
-#include "app/StartUp.h"
+#include "StartUp.h"
 
-#include "app/Entries.h"
-#include "app/ScreenManager.h"
-#include "app/ScreenMoves.h"
-#include "removal/Removal.h"
-#include "replacement/Monitor.h"
+#include "Entries.h"
+#include "Monitor.h"
+#include "Removal.h"
+#include "ScreenManager.h"
+#include "ScreenMoves.h"
 
 namespace {
 

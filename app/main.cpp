@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "app/StartUp.h"
+#include "StartUp.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bench/BenchOptions.h"
+#include "BenchOptions.h"
 
 namespace bench {
 

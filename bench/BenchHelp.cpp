@@ -1,4 +1,4 @@
-#include "bench/BenchHelp.h"
+#include "BenchHelp.h"
 
 #include <iomanip>
 

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "bench/CommandTable.h"
+#include "CommandTable.h"
 
 namespace bench {
 

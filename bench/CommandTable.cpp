@@ -1,8 +1,8 @@
-#include "bench/CommandTable.h"
+#include "CommandTable.h"
 
 #include <algorithm>
 
-#include "bench/BenchCommands.h"
+#include "BenchCommands.h"
 
 namespace bench {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchOptions.h"
+#include "BenchOptions.h"
 
 namespace bench {
 

@@ -1,4 +1,4 @@
-#include "bench/FileMegabytes.h"
+#include "FileMegabytes.h"
 
 #include <sys/stat.h>
 

@@ -1,8 +1,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "bench/BenchCommands.h"
-#include "bench/SyntheticPlans.h"
+#include "BenchCommands.h"
+#include "SyntheticPlans.h"
 
 namespace bench {
 

@@ -6,13 +6,13 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "bench/BenchCommands.h"
-#include "bench/FileMegabytes.h"
-#include "bench/ScreenEntries.h"
-#include "bench/SilentDisplay.h"
-#include "platform/RandomSource.h"
-#include "removal/RemovalChecks.h"
-#include "removal/RemovalRun.h"
+#include "BenchCommands.h"
+#include "FileMegabytes.h"
+#include "RandomSource.h"
+#include "RemovalChecks.h"
+#include "RemovalRun.h"
+#include "ScreenEntries.h"
+#include "SilentDisplay.h"
 
 namespace bench {
 

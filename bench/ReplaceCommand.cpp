@@ -7,15 +7,15 @@
 #include <thread>
 #include <vector>
 
-#include "bench/BenchCommands.h"
-#include "bench/FileMegabytes.h"
-#include "bench/ScreenEntries.h"
-#include "bench/SilentDisplay.h"
-#include "flightplans/Pause.h"
-#include "platform/Clock.h"
-#include "platform/EventPump.h"
-#include "platform/RandomSource.h"
-#include "replacement/ReplacementRun.h"
+#include "BenchCommands.h"
+#include "Clock.h"
+#include "EventPump.h"
+#include "FileMegabytes.h"
+#include "Pause.h"
+#include "RandomSource.h"
+#include "ReplacementRun.h"
+#include "ScreenEntries.h"
+#include "SilentDisplay.h"
 
 namespace bench {
 

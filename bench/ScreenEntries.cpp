@@ -1,7 +1,7 @@
-#include "bench/ScreenEntries.h"
+#include "ScreenEntries.h"
 
-#include "bench/BenchOptions.h"
-#include "flightplans/LineScan.h"
+#include "BenchOptions.h"
+#include "LineScan.h"
 
 namespace bench {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "removal/RemovalDisplay.h"
-#include "replacement/ReplacementDisplay.h"
+#include "RemovalDisplay.h"
+#include "ReplacementDisplay.h"
 
 namespace bench {
 

@@ -1,4 +1,4 @@
-#include "bench/SyntheticPlans.h"
+#include "SyntheticPlans.h"
 
 #include <array>
 #include <cstdio>

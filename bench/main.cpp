@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchHelp.h"
-#include "bench/CommandTable.h"
+#include "BenchHelp.h"
+#include "CommandTable.h"
 
 namespace {
 

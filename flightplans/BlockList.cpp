@@ -1,4 +1,4 @@
-#include "flightplans/BlockList.h"
+#include "BlockList.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "flightplans/LeadingNumber.h"
+#include "LeadingNumber.h"
 
 #include <charconv>
 #include <limits>

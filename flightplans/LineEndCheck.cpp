@@ -1,8 +1,8 @@
-#include "flightplans/LineEndCheck.h"
+#include "LineEndCheck.h"
 
 #include <cstring>
 
-#include "flightplans/PlanError.h"
+#include "PlanError.h"
 
 namespace flightplans {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "flightplans/BlockList.h"
+#include "BlockList.h"
 
 namespace flightplans {
 

@@ -1,4 +1,4 @@
-#include "flightplans/LineScan.h"
+#include "LineScan.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "flightplans/LineWalks.h"
+#include "LineWalks.h"
 
 #include <algorithm>
 

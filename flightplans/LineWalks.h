@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "flightplans/LineScan.h"
+#include "LineScan.h"
 
 // The airport-field walks of many lines of one block, each giving what
 // LocateLine and WalkAirportFields give, while all of them together read the

@@ -1,4 +1,4 @@
-#include "flightplans/Pause.h"
+#include "Pause.h"
 
 namespace flightplans {
 

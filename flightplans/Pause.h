@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Clock.h"
-#include "platform/EventPump.h"
+#include "Clock.h"
+#include "EventPump.h"
 
 namespace flightplans {
 

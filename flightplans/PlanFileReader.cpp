@@ -1,4 +1,4 @@
-#include "flightplans/PlanFileReader.h"
+#include "PlanFileReader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <new>
 
-#include "flightplans/PlanError.h"
+#include "PlanError.h"
 
 namespace flightplans {
 

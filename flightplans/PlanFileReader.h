@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "flightplans/BlockList.h"
-#include "flightplans/FileIdentity.h"
-#include "flightplans/TextBuffer.h"
+#include "BlockList.h"
+#include "FileIdentity.h"
+#include "TextBuffer.h"
 
 namespace flightplans {
 

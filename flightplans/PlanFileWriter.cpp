@@ -1,4 +1,4 @@
-#include "flightplans/PlanFileWriter.h"
+#include "PlanFileWriter.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "flightplans/PlanError.h"
-#include "flightplans/TemporaryFiles.h"
+#include "PlanError.h"
+#include "TemporaryFiles.h"
 
 namespace flightplans {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "flightplans/BlockList.h"
-#include "flightplans/FileIdentity.h"
-#include "platform/FileSystem.h"
+#include "BlockList.h"
+#include "FileIdentity.h"
+#include "FileSystem.h"
 
 namespace flightplans {
 

@@ -1,4 +1,4 @@
-#include "flightplans/RunSteps.h"
+#include "RunSteps.h"
 
 namespace flightplans {
 

@@ -1,4 +1,4 @@
-#include "flightplans/TemporaryFiles.h"
+#include "TemporaryFiles.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/FileSystem.h"
+#include "FileSystem.h"
 
 namespace flightplans {
 

@@ -1,4 +1,4 @@
-#include "flightplans/TextBuffer.h"
+#include "TextBuffer.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "bench/SilentDisplay.h"
-#include "flightplans/BlockList.h"
-#include "flightplans/LineScan.h"
-#include "platform/RandomSource.h"
+#include "BlockList.h"
+#include "LineScan.h"
+#include "RandomSource.h"
+#include "SilentDisplay.h"
 
 // What the four scanner targets share: the input read as blocks, keys and a
 // region, a display that checks the blocks at each report, and the checks.

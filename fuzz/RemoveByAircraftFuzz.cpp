@@ -3,9 +3,9 @@
 // pieces in order are the removed text, and each piece begins where a key
 // stands.
 #include "FuzzSupport.h"
-#include "removal/RemovalScanners.h"
-#include "tests/removal/PlainScanners.h"
-#include "tests/support/RecordingDisplay.h"
+#include "PlainScanners.h"
+#include "RecordingDisplay.h"
+#include "RemovalScanners.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider provider(data, size);

@@ -3,9 +3,9 @@
 // writes 0..100 into the PercentField of a key's line, and nothing else
 // changes.
 #include "FuzzSupport.h"
-#include "removal/RemovalScanners.h"
-#include "tests/removal/PlainScanners.h"
-#include "tests/support/RecordingDisplay.h"
+#include "PlainScanners.h"
+#include "RecordingDisplay.h"
+#include "RemovalScanners.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider provider(data, size);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ProgramSeam.h"
+#include "ProgramSeam.h"
 
 namespace platform {
 

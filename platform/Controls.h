@@ -6,8 +6,8 @@
 #include <QRadioButton>
 #include <QRect>
 
-#include "platform/EntryBox.h"
-#include "platform/GreyableCheckBox.h"
+#include "EntryBox.h"
+#include "GreyableCheckBox.h"
 
 // Builders for the controls of a screen layout: each takes its parent, its
 // object name, its place in pixels and what it shows.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ProgramSeam.h"
+#include "ProgramSeam.h"
 
 namespace platform {
 

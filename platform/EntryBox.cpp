@@ -1,4 +1,4 @@
-#include "platform/EntryBox.h"
+#include "EntryBox.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/ProgramSeam.h"
+#include "ProgramSeam.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/GreyableCheckBox.h"
+#include "GreyableCheckBox.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -1,4 +1,4 @@
-#include "platform/LineShape.h"
+#include "LineShape.h"
 
 #include <QPainter>
 

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "platform/FileSystem.h"
+#include "FileSystem.h"
 
 namespace platform {
 

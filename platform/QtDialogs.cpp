@@ -1,4 +1,4 @@
-#include "platform/QtDialogs.h"
+#include "QtDialogs.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/QtEventPump.h"
+#include "QtEventPump.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/Clock.h"
-#include "platform/ProgramSeam.h"
+#include "Clock.h"
+#include "ProgramSeam.h"
 
 namespace platform {
 

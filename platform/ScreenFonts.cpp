@@ -1,4 +1,4 @@
-#include "platform/ScreenFonts.h"
+#include "ScreenFonts.h"
 
 #include <QStringList>
 #include <cmath>

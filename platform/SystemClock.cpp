@@ -1,7 +1,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "platform/Clock.h"
+#include "Clock.h"
 
 namespace platform {
 

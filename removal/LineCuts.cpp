@@ -1,8 +1,8 @@
-#include "removal/LineCuts.h"
+#include "LineCuts.h"
 
 #include <algorithm>
 
-#include "flightplans/LineScan.h"
+#include "LineScan.h"
 
 namespace removal {
 

@@ -1,9 +1,9 @@
-#include "removal/NewPercentage.h"
+#include "NewPercentage.h"
 
 #include <cmath>
 
-#include "flightplans/LeadingNumber.h"
-#include "removal/RandomPercent.h"
+#include "LeadingNumber.h"
+#include "RandomPercent.h"
 
 namespace removal {
 

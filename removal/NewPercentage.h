@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/RandomSource.h"
+#include "RandomSource.h"
 
 namespace removal {
 

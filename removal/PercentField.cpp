@@ -1,6 +1,6 @@
-#include "removal/PercentField.h"
+#include "PercentField.h"
 
-#include "removal/PercentPass.h"
+#include "PercentPass.h"
 
 namespace removal {
 

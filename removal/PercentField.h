@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "removal/NewPercentage.h"
+#include "NewPercentage.h"
 
 namespace removal {
 

@@ -1,9 +1,9 @@
-#include "removal/PercentPass.h"
+#include "PercentPass.h"
 
 #include <cstring>
 
-#include "flightplans/LineScan.h"
-#include "removal/ExactSize.h"
+#include "ExactSize.h"
+#include "LineScan.h"
 
 namespace removal {
 

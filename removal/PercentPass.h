@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "flightplans/LineWalks.h"
-#include "removal/NewPercentage.h"
+#include "LineWalks.h"
+#include "NewPercentage.h"
 
 namespace removal {
 

@@ -1,4 +1,4 @@
-#include "removal/RandomPercent.h"
+#include "RandomPercent.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/RandomSource.h"
+#include "RandomSource.h"
 
 namespace removal {
 

@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <string>
 
-#include "app/ScreenRun.h"
-#include "app/ScreenWindow.h"
-#include "platform/EntryBox.h"
-#include "platform/GreyableCheckBox.h"
+#include "EntryBox.h"
+#include "GreyableCheckBox.h"
+#include "ScreenRun.h"
+#include "ScreenWindow.h"
 
 // The removal and percentages screen: chooses flight plans by aircraft, by
 // region or both, and hosts the run of one of three actions behind Start.

@@ -1,8 +1,8 @@
-#include "removal/RemovalChecks.h"
+#include "RemovalChecks.h"
 
 #include <cmath>
 
-#include "flightplans/LeadingNumber.h"
+#include "LeadingNumber.h"
 
 namespace removal {
 

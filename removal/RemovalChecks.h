@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/RefusedEntry.h"
-#include "removal/RemovalRequest.h"
+#include "RefusedEntry.h"
+#include "RemovalRequest.h"
 
 namespace removal {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flightplans/RunDisplay.h"
+#include "RunDisplay.h"
 
 namespace removal {
 

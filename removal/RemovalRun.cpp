@@ -1,15 +1,15 @@
-#include "removal/RemovalRun.h"
+#include "RemovalRun.h"
 
 #include <new>
 
-#include "flightplans/LineEndCheck.h"
-#include "flightplans/PlanError.h"
-#include "flightplans/PlanFileReader.h"
-#include "flightplans/PlanFileWriter.h"
-#include "removal/RemovalChecks.h"
-#include "removal/RemovalScanners.h"
-#include "removal/RemovedFile.h"
-#include "removal/ScanSteps.h"
+#include "LineEndCheck.h"
+#include "PlanError.h"
+#include "PlanFileReader.h"
+#include "PlanFileWriter.h"
+#include "RemovalChecks.h"
+#include "RemovalScanners.h"
+#include "RemovedFile.h"
+#include "ScanSteps.h"
 
 namespace removal {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/RandomSource.h"
-#include "removal/RemovalDisplay.h"
-#include "removal/RemovalRequest.h"
+#include "RandomSource.h"
+#include "RemovalDisplay.h"
+#include "RemovalRequest.h"
 
 namespace removal {
 

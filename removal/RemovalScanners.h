@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "flightplans/BlockList.h"
-#include "removal/NewPercentage.h"
-#include "removal/RemovalDisplay.h"
-#include "removal/RemovedLines.h"
+#include "BlockList.h"
+#include "NewPercentage.h"
+#include "RemovalDisplay.h"
+#include "RemovedLines.h"
 
 // The four scanners of a removal run. Each edits the blocks in place, block
 // by block, shows its count and progress and pauses as it goes. The keys are

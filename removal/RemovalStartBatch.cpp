@@ -2,13 +2,13 @@
 // run with the screen as its display.
 #include <QFile>
 
-#include "app/ScreenRunDisplay.h"
-#include "app/StartModule.h"
-#include "platform/Dialogs.h"
-#include "platform/ScreenText.h"
-#include "removal/Removal.h"
-#include "removal/RemovalChecks.h"
-#include "removal/RemovalRun.h"
+#include "Dialogs.h"
+#include "Removal.h"
+#include "RemovalChecks.h"
+#include "RemovalRun.h"
+#include "ScreenRunDisplay.h"
+#include "ScreenText.h"
+#include "StartModule.h"
 
 namespace {
 

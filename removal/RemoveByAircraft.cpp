@@ -1,9 +1,9 @@
 #include <vector>
 
-#include "removal/ExactSize.h"
-#include "removal/LineCuts.h"
-#include "removal/RemovalScanners.h"
-#include "removal/ScanSteps.h"
+#include "ExactSize.h"
+#include "LineCuts.h"
+#include "RemovalScanners.h"
+#include "ScanSteps.h"
 
 namespace removal {
 

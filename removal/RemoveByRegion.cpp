@@ -1,7 +1,7 @@
-#include "removal/ExactSize.h"
-#include "removal/LineCuts.h"
-#include "removal/RemovalScanners.h"
-#include "removal/ScanSteps.h"
+#include "ExactSize.h"
+#include "LineCuts.h"
+#include "RemovalScanners.h"
+#include "ScanSteps.h"
 
 namespace removal {
 

@@ -1,4 +1,4 @@
-#include "removal/RemovedFile.h"
+#include "RemovedFile.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "removal/RemovedLines.h"
+#include "RemovedLines.h"
 
 namespace removal {
 

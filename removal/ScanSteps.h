@@ -1,7 +1,7 @@
 #pragma once
 
-#include "flightplans/RunSteps.h"
-#include "removal/RemovalDisplay.h"
+#include "RemovalDisplay.h"
+#include "RunSteps.h"
 
 // Steps the scanners share.
 namespace removal {

@@ -1,7 +1,7 @@
-#include "flightplans/LineScan.h"
-#include "removal/PercentPass.h"
-#include "removal/RemovalScanners.h"
-#include "removal/ScanSteps.h"
+#include "LineScan.h"
+#include "PercentPass.h"
+#include "RemovalScanners.h"
+#include "ScanSteps.h"
 
 namespace removal {
 

@@ -2,10 +2,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "flightplans/LineScan.h"
-#include "removal/PercentPass.h"
-#include "removal/RemovalScanners.h"
-#include "removal/ScanSteps.h"
+#include "LineScan.h"
+#include "PercentPass.h"
+#include "RemovalScanners.h"
+#include "ScanSteps.h"
 
 namespace removal {
 

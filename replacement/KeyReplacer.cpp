@@ -1,8 +1,8 @@
-#include "replacement/KeyReplacer.h"
+#include "KeyReplacer.h"
 
 #include <algorithm>
 
-#include "flightplans/LineScan.h"
+#include "LineScan.h"
 
 namespace replacement {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "flightplans/LineWalks.h"
+#include "LineWalks.h"
 
 namespace replacement {
 

@@ -1,16 +1,16 @@
-#include "replacement/Monitor.h"
+#include "Monitor.h"
 
 #include <QFile>
 
-#include "app/ScreenManager.h"
-#include "app/ScreenMoves.h"
-#include "app/StartModule.h"
-#include "flightplans/LineScan.h"
-#include "platform/Controls.h"
-#include "platform/ScreenFonts.h"
-#include "platform/ScreenText.h"
-#include "platform/Twips.h"
-#include "resources/Pictures.h"
+#include "Controls.h"
+#include "LineScan.h"
+#include "Pictures.h"
+#include "ScreenFonts.h"
+#include "ScreenManager.h"
+#include "ScreenMoves.h"
+#include "ScreenText.h"
+#include "StartModule.h"
+#include "Twips.h"
 
 using platform::AddBorderedLabel;
 using platform::AddLabel;

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <array>
 
-#include "app/ScreenRun.h"
-#include "app/ScreenWindow.h"
-#include "platform/LineShape.h"
+#include "LineShape.h"
+#include "ScreenRun.h"
+#include "ScreenWindow.h"
 
 // The batch replacement screen: shows the entries for checking, then hosts
 // the replacement run behind Start.

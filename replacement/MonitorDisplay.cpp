@@ -1,6 +1,6 @@
-#include "replacement/MonitorDisplay.h"
+#include "MonitorDisplay.h"
 
-#include "replacement/Monitor.h"
+#include "Monitor.h"
 
 MonitorDisplay::MonitorDisplay(Monitor& screen)
     : ScreenRunDisplay(*screen.BatchTitle, *screen.Replaced, *screen.ProgInd, screen.Run),

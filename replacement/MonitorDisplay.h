@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ScreenRunDisplay.h"
-#include "replacement/ReplacementDisplay.h"
+#include "ReplacementDisplay.h"
+#include "ScreenRunDisplay.h"
 
 class Monitor;
 

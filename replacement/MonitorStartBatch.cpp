@@ -1,8 +1,8 @@
-#include "app/StartModule.h"
-#include "platform/RandomSource.h"
-#include "replacement/Monitor.h"
-#include "replacement/MonitorDisplay.h"
-#include "replacement/ReplacementRun.h"
+#include "Monitor.h"
+#include "MonitorDisplay.h"
+#include "RandomSource.h"
+#include "ReplacementRun.h"
+#include "StartModule.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "replacement/OnePassReplacer.h"
+#include "OnePassReplacer.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "flightplans/LineScan.h"
-#include "flightplans/LineWalks.h"
+#include "LineScan.h"
+#include "LineWalks.h"
 
 namespace replacement {
 

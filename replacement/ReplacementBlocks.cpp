@@ -1,8 +1,8 @@
-#include "replacement/ReplacementBlocks.h"
+#include "ReplacementBlocks.h"
 
 #include <cstring>
 
-#include "flightplans/BlockList.h"
+#include "BlockList.h"
 
 namespace replacement {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "flightplans/PlanFileReader.h"
+#include "PlanFileReader.h"
 
 namespace replacement {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flightplans/RunDisplay.h"
+#include "RunDisplay.h"
 
 namespace replacement {
 

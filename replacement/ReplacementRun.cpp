@@ -1,18 +1,18 @@
-#include "replacement/ReplacementRun.h"
+#include "ReplacementRun.h"
 
 #include <cmath>
 #include <new>
 #include <optional>
 
-#include "flightplans/LineEndCheck.h"
-#include "flightplans/LineWalks.h"
-#include "flightplans/PlanError.h"
-#include "flightplans/PlanFileReader.h"
-#include "flightplans/PlanFileWriter.h"
-#include "flightplans/RunSteps.h"
-#include "replacement/KeyReplacer.h"
-#include "replacement/OnePassReplacer.h"
-#include "replacement/ReplacementBlocks.h"
+#include "KeyReplacer.h"
+#include "LineEndCheck.h"
+#include "LineWalks.h"
+#include "OnePassReplacer.h"
+#include "PlanError.h"
+#include "PlanFileReader.h"
+#include "PlanFileWriter.h"
+#include "ReplacementBlocks.h"
+#include "RunSteps.h"
 
 namespace replacement {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/RandomSource.h"
-#include "replacement/ReplacementDisplay.h"
+#include "RandomSource.h"
+#include "ReplacementDisplay.h"
 
 namespace replacement {
 

@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/EntryChecks.h"
+#include "EntryChecks.h"
 
 namespace testing_support {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchOptions.h"
-#include "bench/ScreenEntries.h"
+#include "BenchOptions.h"
+#include "ScreenEntries.h"
 
 namespace testing_support {
 namespace {

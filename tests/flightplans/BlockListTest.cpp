@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "flightplans/BlockList.h"
+#include "BlockList.h"
 
 namespace testing_support {
 namespace {

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "flightplans/LeadingNumber.h"
+#include "LeadingNumber.h"
 
 namespace testing_support {
 namespace {

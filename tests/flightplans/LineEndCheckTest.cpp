@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "flightplans/LineEndCheck.h"
-#include "flightplans/PlanError.h"
+#include "LineEndCheck.h"
+#include "PlanError.h"
 
 namespace testing_support {
 namespace {

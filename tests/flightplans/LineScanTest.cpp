@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "flightplans/LineScan.h"
-#include "tests/support/PlanLines.h"
+#include "LineScan.h"
+#include "PlanLines.h"
 
 namespace testing_support {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "flightplans/Pause.h"
-#include "tests/support/FakeTime.h"
+#include "FakeTime.h"
+#include "Pause.h"
 
 namespace testing_support {
 namespace {

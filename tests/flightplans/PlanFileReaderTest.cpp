@@ -17,10 +17,10 @@
 #include <ostream>
 #include <string>
 
-#include "flightplans/PlanError.h"
-#include "flightplans/PlanFileReader.h"
-#include "flightplans/PlanFileWriter.h"
-#include "tests/support/TempFolder.h"
+#include "PlanError.h"
+#include "PlanFileReader.h"
+#include "PlanFileWriter.h"
+#include "TempFolder.h"
 
 namespace testing_support {
 namespace {

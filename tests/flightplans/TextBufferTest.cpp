@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "flightplans/TextBuffer.h"
+#include "TextBuffer.h"
 
 namespace testing_support {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Clock.h"
-#include "tests/support/FakeTime.h"
+#include "Clock.h"
+#include "FakeTime.h"
 
 namespace testing_support {
 namespace {

@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/QtDialogs.h"
-#include "tests/support/TempFolder.h"
+#include "QtDialogs.h"
+#include "TempFolder.h"
 
 namespace testing_support {
 namespace {

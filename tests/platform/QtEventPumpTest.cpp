@@ -6,7 +6,7 @@
 #include <ctime>
 #include <thread>
 
-#include "platform/QtEventPump.h"
+#include "QtEventPump.h"
 
 namespace testing_support {
 namespace {

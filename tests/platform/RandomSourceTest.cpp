@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/RandomSource.h"
-#include "tests/support/FakeTime.h"
+#include "FakeTime.h"
+#include "RandomSource.h"
 
 namespace testing_support {
 namespace {

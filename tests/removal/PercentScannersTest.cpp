@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "flightplans/BlockList.h"
-#include "removal/NewPercentage.h"
-#include "removal/PercentField.h"
-#include "removal/RemovalScanners.h"
-#include "tests/support/PlanLines.h"
-#include "tests/support/RecordingDisplay.h"
-#include "tests/support/ScriptedRandom.h"
+#include "BlockList.h"
+#include "NewPercentage.h"
+#include "PercentField.h"
+#include "PlanLines.h"
+#include "RecordingDisplay.h"
+#include "RemovalScanners.h"
+#include "ScriptedRandom.h"
 
 namespace testing_support {
 namespace {

@@ -5,11 +5,11 @@
 #include <span>
 #include <string>
 
-#include "flightplans/BlockList.h"
-#include "flightplans/LineScan.h"
-#include "flightplans/RunSteps.h"
-#include "removal/NewPercentage.h"
-#include "removal/RemovalDisplay.h"
+#include "BlockList.h"
+#include "LineScan.h"
+#include "NewPercentage.h"
+#include "RemovalDisplay.h"
+#include "RunSteps.h"
 
 // The four scanners done the plain way: each cut and each new percentage
 // made in place in the block as it stands, aircraft after aircraft. What the

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "removal/RandomPercent.h"
-#include "tests/support/FakeTime.h"
-#include "tests/support/ScriptedRandom.h"
+#include "FakeTime.h"
+#include "RandomPercent.h"
+#include "ScriptedRandom.h"
 
 namespace testing_support {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "removal/RemovalChecks.h"
+#include "RemovalChecks.h"
 
 namespace testing_support {
 namespace {

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "flightplans/PlanError.h"
-#include "flightplans/RunAbandoned.h"
-#include "flightplans/RunSteps.h"
-#include "removal/RemovalRun.h"
-#include "tests/support/ConcurrentWriter.h"
-#include "tests/support/FaultyFileSystem.h"
-#include "tests/support/PlanLines.h"
-#include "tests/support/RecordingDisplay.h"
-#include "tests/support/ScriptedRandom.h"
-#include "tests/support/TempFolder.h"
+#include "ConcurrentWriter.h"
+#include "FaultyFileSystem.h"
+#include "PlanError.h"
+#include "PlanLines.h"
+#include "RecordingDisplay.h"
+#include "RemovalRun.h"
+#include "RunAbandoned.h"
+#include "RunSteps.h"
+#include "ScriptedRandom.h"
+#include "TempFolder.h"
 
 namespace testing_support {
 namespace {

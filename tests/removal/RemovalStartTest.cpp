@@ -9,13 +9,13 @@
 #include <tuple>
 #include <vector>
 
-#include "removal/Removal.h"
-#include "tests/support/FakeTimeInstalled.h"
-#include "tests/support/FaultyFileSystem.h"
-#include "tests/support/PlanLines.h"
-#include "tests/support/RecordingDialogs.h"
-#include "tests/support/ScreenTesting.h"
-#include "tests/support/TempFolder.h"
+#include "FakeTimeInstalled.h"
+#include "FaultyFileSystem.h"
+#include "PlanLines.h"
+#include "RecordingDialogs.h"
+#include "Removal.h"
+#include "ScreenTesting.h"
+#include "TempFolder.h"
 
 namespace testing_support {
 namespace {

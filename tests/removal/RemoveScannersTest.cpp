@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "flightplans/BlockList.h"
-#include "removal/RemovalScanners.h"
-#include "tests/support/PlanLines.h"
-#include "tests/support/RecordingDisplay.h"
+#include "BlockList.h"
+#include "PlanLines.h"
+#include "RecordingDisplay.h"
+#include "RemovalScanners.h"
 
 namespace testing_support {
 namespace {

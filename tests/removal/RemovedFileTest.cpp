@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "removal/RemovedFile.h"
-#include "tests/support/TempFolder.h"
+#include "RemovedFile.h"
+#include "TempFolder.h"
 
 namespace testing_support {
 namespace {

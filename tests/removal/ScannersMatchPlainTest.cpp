@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "BlockList.h"
+#include "NewPercentage.h"
 #include "PlainScanners.h"
-#include "flightplans/BlockList.h"
-#include "removal/NewPercentage.h"
-#include "removal/RemovalScanners.h"
-#include "tests/support/RecordingDisplay.h"
-#include "tests/support/ScriptedRandom.h"
+#include "RecordingDisplay.h"
+#include "RemovalScanners.h"
+#include "ScriptedRandom.h"
 
 namespace testing_support {
 namespace {

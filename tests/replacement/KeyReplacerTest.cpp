@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "flightplans/LineScan.h"
-#include "replacement/KeyReplacer.h"
-#include "tests/replacement/LongStretchBlock.h"
+#include "KeyReplacer.h"
+#include "LineScan.h"
+#include "LongStretchBlock.h"
 
 namespace testing_support {
 namespace {

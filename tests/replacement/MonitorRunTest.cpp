@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/RandomSource.h"
-#include "replacement/Monitor.h"
-#include "tests/support/FakeTimeInstalled.h"
-#include "tests/support/PlanLines.h"
-#include "tests/support/RecordingDialogs.h"
-#include "tests/support/ScreenTesting.h"
-#include "tests/support/TempFolder.h"
+#include "FakeTimeInstalled.h"
+#include "Monitor.h"
+#include "PlanLines.h"
+#include "RandomSource.h"
+#include "RecordingDialogs.h"
+#include "ScreenTesting.h"
+#include "TempFolder.h"
 
 namespace testing_support {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "replacement/KeyReplacer.h"
-#include "replacement/OnePassReplacer.h"
-#include "tests/replacement/LongStretchBlock.h"
+#include "KeyReplacer.h"
+#include "LongStretchBlock.h"
+#include "OnePassReplacer.h"
 
 namespace testing_support {
 namespace {

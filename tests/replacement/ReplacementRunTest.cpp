@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "flightplans/BlockList.h"
-#include "flightplans/LineScan.h"
-#include "flightplans/PlanError.h"
-#include "flightplans/RunAbandoned.h"
-#include "replacement/ReplacementRun.h"
-#include "tests/support/ConcurrentWriter.h"
-#include "tests/support/PlanLines.h"
-#include "tests/support/RecordingDisplay.h"
-#include "tests/support/ScriptedRandom.h"
-#include "tests/support/TempFolder.h"
+#include "BlockList.h"
+#include "ConcurrentWriter.h"
+#include "LineScan.h"
+#include "PlanError.h"
+#include "PlanLines.h"
+#include "RecordingDisplay.h"
+#include "ReplacementRun.h"
+#include "RunAbandoned.h"
+#include "ScriptedRandom.h"
+#include "TempFolder.h"
 
 namespace testing_support {
 namespace {

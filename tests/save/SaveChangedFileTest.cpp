@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "flightplans/FileIdentity.h"
-#include "flightplans/PlanError.h"
-#include "flightplans/PlanFileReader.h"
-#include "flightplans/PlanFileWriter.h"
-#include "tests/save/SaveChecks.h"
-#include "tests/support/ConcurrentWriter.h"
-#include "tests/support/TempFolder.h"
+#include "ConcurrentWriter.h"
+#include "FileIdentity.h"
+#include "PlanError.h"
+#include "PlanFileReader.h"
+#include "PlanFileWriter.h"
+#include "SaveChecks.h"
+#include "TempFolder.h"
 
 namespace testing_support {
 namespace {

@@ -1,9 +1,9 @@
-#include "tests/save/SaveChecks.h"
+#include "SaveChecks.h"
 
 #include <cstdio>
 #include <span>
 
-#include "flightplans/PlanFileWriter.h"
+#include "PlanFileWriter.h"
 
 namespace testing_support {
 

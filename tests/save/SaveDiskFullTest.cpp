@@ -11,12 +11,12 @@
 #include <iostream>
 #include <string>
 
-#include "flightplans/BlockList.h"
-#include "flightplans/PlanError.h"
-#include "flightplans/PlanFileWriter.h"
-#include "tests/save/SaveChecks.h"
-#include "tests/save/UnprivilegedChild.h"
-#include "tests/support/TempFolder.h"
+#include "BlockList.h"
+#include "PlanError.h"
+#include "PlanFileWriter.h"
+#include "SaveChecks.h"
+#include "TempFolder.h"
+#include "UnprivilegedChild.h"
 
 namespace testing_support {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "flightplans/PlanError.h"
-#include "flightplans/PlanFileWriter.h"
-#include "tests/save/SaveChecks.h"
-#include "tests/support/FaultyFileSystem.h"
-#include "tests/support/TempFolder.h"
+#include "FaultyFileSystem.h"
+#include "PlanError.h"
+#include "PlanFileWriter.h"
+#include "SaveChecks.h"
+#include "TempFolder.h"
 
 namespace testing_support {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <thread>
 
-#include "flightplans/BlockList.h"
-#include "flightplans/PlanFileWriter.h"
-#include "tests/save/SaveChecks.h"
-#include "tests/support/TempFolder.h"
+#include "BlockList.h"
+#include "PlanFileWriter.h"
+#include "SaveChecks.h"
+#include "TempFolder.h"
 
 namespace testing_support {
 namespace {

@@ -6,11 +6,11 @@
 #include <iostream>
 #include <string>
 
-#include "flightplans/PlanError.h"
-#include "flightplans/PlanFileWriter.h"
-#include "tests/save/SaveChecks.h"
-#include "tests/save/UnprivilegedChild.h"
-#include "tests/support/TempFolder.h"
+#include "PlanError.h"
+#include "PlanFileWriter.h"
+#include "SaveChecks.h"
+#include "TempFolder.h"
+#include "UnprivilegedChild.h"
 
 namespace testing_support {
 namespace {

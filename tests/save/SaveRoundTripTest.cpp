@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "flightplans/BlockList.h"
-#include "flightplans/PlanFileReader.h"
-#include "flightplans/PlanFileWriter.h"
-#include "tests/save/SaveChecks.h"
-#include "tests/support/TempFolder.h"
+#include "BlockList.h"
+#include "PlanFileReader.h"
+#include "PlanFileWriter.h"
+#include "SaveChecks.h"
+#include "TempFolder.h"
 
 namespace testing_support {
 namespace {

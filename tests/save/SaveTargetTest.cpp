@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "flightplans/PlanError.h"
-#include "flightplans/PlanFileWriter.h"
-#include "tests/save/SaveChecks.h"
-#include "tests/support/TempFolder.h"
+#include "PlanError.h"
+#include "PlanFileWriter.h"
+#include "SaveChecks.h"
+#include "TempFolder.h"
 
 namespace testing_support {
 namespace {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "flightplans/BlockList.h"
-#include "flightplans/PlanFileWriter.h"
-#include "tests/save/SaveChecks.h"
-#include "tests/save/UnprivilegedChild.h"
-#include "tests/support/FaultyFileSystem.h"
-#include "tests/support/TempFolder.h"
+#include "BlockList.h"
+#include "FaultyFileSystem.h"
+#include "PlanFileWriter.h"
+#include "SaveChecks.h"
+#include "TempFolder.h"
+#include "UnprivilegedChild.h"
 
 namespace testing_support {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/save/UnprivilegedChild.h"
+#include "UnprivilegedChild.h"
 
 #include <grp.h>
 #include <sys/wait.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "flightplans/PlanError.h"
+#include "PlanError.h"
 
 namespace testing_support {
 

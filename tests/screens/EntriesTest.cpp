@@ -4,10 +4,10 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "removal/Removal.h"
-#include "replacement/Monitor.h"
-#include "tests/support/RecordingDialogs.h"
-#include "tests/support/ScreenTesting.h"
+#include "Monitor.h"
+#include "RecordingDialogs.h"
+#include "Removal.h"
+#include "ScreenTesting.h"
 
 namespace testing_support {
 namespace {

@@ -3,10 +3,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "replacement/Monitor.h"
-#include "tests/support/RecordingDialogs.h"
-#include "tests/support/ScreenTesting.h"
-#include "tests/support/TempFolder.h"
+#include "Monitor.h"
+#include "RecordingDialogs.h"
+#include "ScreenTesting.h"
+#include "TempFolder.h"
 
 namespace testing_support {
 namespace {

@@ -5,10 +5,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "removal/Removal.h"
-#include "replacement/Monitor.h"
-#include "tests/support/RecordingDialogs.h"
-#include "tests/support/ScreenTesting.h"
+#include "Monitor.h"
+#include "RecordingDialogs.h"
+#include "Removal.h"
+#include "ScreenTesting.h"
 
 namespace testing_support {
 namespace {

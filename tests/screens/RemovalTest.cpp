@@ -4,9 +4,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "removal/Removal.h"
-#include "tests/support/RecordingDialogs.h"
-#include "tests/support/ScreenTesting.h"
+#include "RecordingDialogs.h"
+#include "Removal.h"
+#include "ScreenTesting.h"
 
 namespace testing_support {
 namespace {

@@ -10,12 +10,12 @@
 #include <QTest>
 #include <memory>
 
-#include "platform/GreyableCheckBox.h"
-#include "platform/ScreenFonts.h"
-#include "removal/Removal.h"
-#include "replacement/Monitor.h"
-#include "resources/Pictures.h"
-#include "tests/support/ScreenTesting.h"
+#include "GreyableCheckBox.h"
+#include "Monitor.h"
+#include "Pictures.h"
+#include "Removal.h"
+#include "ScreenFonts.h"
+#include "ScreenTesting.h"
 
 namespace testing_support {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/support/ConcurrentWriter.h"
+#include "ConcurrentWriter.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>

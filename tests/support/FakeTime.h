@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/EventPump.h"
+#include "Clock.h"
+#include "EventPump.h"
 
 namespace testing_support {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Clock.h"
-#include "platform/EventPump.h"
-#include "tests/support/FakeTime.h"
+#include "Clock.h"
+#include "EventPump.h"
+#include "FakeTime.h"
 
 namespace testing_support {
 

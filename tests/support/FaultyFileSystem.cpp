@@ -1,4 +1,4 @@
-#include "tests/support/FaultyFileSystem.h"
+#include "FaultyFileSystem.h"
 
 #include <algorithm>
 

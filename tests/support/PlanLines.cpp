@@ -1,4 +1,4 @@
-#include "tests/support/PlanLines.h"
+#include "PlanLines.h"
 
 namespace testing_support {
 

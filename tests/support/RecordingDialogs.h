@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Dialogs.h"
+#include "Dialogs.h"
 
 namespace testing_support {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "removal/RemovalDisplay.h"
-#include "replacement/ReplacementDisplay.h"
+#include "RemovalDisplay.h"
+#include "ReplacementDisplay.h"
 
 namespace testing_support {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Entries.h"
-#include "app/ScreenManager.h"
-#include "app/StartModule.h"
-#include "app/StartUp.h"
-#include "removal/Removal.h"
-#include "replacement/Monitor.h"
+#include "Entries.h"
+#include "Monitor.h"
+#include "Removal.h"
+#include "ScreenManager.h"
+#include "StartModule.h"
+#include "StartUp.h"
 
 namespace testing_support {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/RandomSource.h"
+#include "RandomSource.h"
 
 namespace testing_support {
 
