@@ -6,7 +6,7 @@ namespace bench {
 
 namespace {
 
-std::string Usage(const OptionSpec& option) {
+std::string Usage(const OptionSyntax& option) {
     std::string text = "--" + option.name;
     if (!option.valueName.empty()) text += " " + option.valueName;
     return option.required ? text : "[" + text + "]";
@@ -16,14 +16,14 @@ std::string Usage(const OptionSpec& option) {
 
 void PrintCommandHelp(std::ostream& out, const Command& command) {
     out << "fpbatch-bench " << command.name;
-    for (const auto& option : command.spec.options) out << " " << Usage(option);
+    for (const auto& option : command.syntax.options) out << " " << Usage(option);
     out << "\n  " << command.summary << "\n";
-    for (const auto& option : command.spec.options) {
+    for (const auto& option : command.syntax.options) {
         std::string name = "--" + option.name;
         if (!option.valueName.empty()) name += " " + option.valueName;
         out << "    " << std::left << std::setw(16) << name << option.help << "\n";
     }
-    for (const auto& choice : command.spec.choices) {
+    for (const auto& choice : command.syntax.choices) {
         out << "    " << (choice.required ? "exactly one of" : "at most one of");
         for (const auto& name : choice.names) out << " --" << name;
         out << "\n";

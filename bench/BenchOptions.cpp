@@ -7,10 +7,11 @@ namespace bench {
 
 namespace {
 
-const OptionSpec& SpecOf(const CommandSpec& spec, const std::string& argument) {
-    const auto found = std::find_if(spec.options.begin(), spec.options.end(),
-                                    [&](const OptionSpec& o) { return "--" + o.name == argument; });
-    if (found == spec.options.end()) throw std::invalid_argument("unknown option " + argument);
+const OptionSyntax& SyntaxOf(const CommandSyntax& syntax, const std::string& argument) {
+    const auto found =
+        std::find_if(syntax.options.begin(), syntax.options.end(),
+                     [&](const OptionSyntax& o) { return "--" + o.name == argument; });
+    if (found == syntax.options.end()) throw std::invalid_argument("unknown option " + argument);
     return *found;
 }
 
@@ -35,10 +36,11 @@ void CheckChoice(const OptionChoice& choice, const BenchOptions& options) {
 
 }  // namespace
 
-BenchOptions BenchOptions::Parse(std::span<const std::string> arguments, const CommandSpec& spec) {
+BenchOptions BenchOptions::Parse(std::span<const std::string> arguments,
+                                 const CommandSyntax& syntax) {
     BenchOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const OptionSpec& option = SpecOf(spec, arguments[i]);
+        const OptionSyntax& option = SyntaxOf(syntax, arguments[i]);
         if (option.valueName.empty()) {
             options.flags.insert(option.name);
             continue;
@@ -48,12 +50,12 @@ BenchOptions BenchOptions::Parse(std::span<const std::string> arguments, const C
         }
         options.values[option.name] = arguments[++i];
     }
-    for (const auto& option : spec.options) {
+    for (const auto& option : syntax.options) {
         if (option.required && options.values.count(option.name) == 0) {
             throw std::invalid_argument("missing --" + option.name);
         }
     }
-    for (const auto& choice : spec.choices) CheckChoice(choice, options);
+    for (const auto& choice : syntax.choices) CheckChoice(choice, options);
     return options;
 }
 

@@ -10,7 +10,7 @@ namespace bench {
 
 // One option a subcommand takes: "--name VALUE" when valueName is set,
 // a bare "--name" otherwise.
-struct OptionSpec {
+struct OptionSyntax {
     std::string name;
     std::string valueName;
     std::string help;  // one line
@@ -24,8 +24,8 @@ struct OptionChoice {
 };
 
 // What one subcommand takes, for parsing and for its help.
-struct CommandSpec {
-    std::vector<OptionSpec> options;
+struct CommandSyntax {
+    std::vector<OptionSyntax> options;
     std::vector<OptionChoice> choices;
 };
 
@@ -37,7 +37,7 @@ struct BenchOptions {
     // Throws std::invalid_argument for an option the subcommand does not
     // take, a value missing, a required option left out, or options that
     // exclude each other given together.
-    static BenchOptions Parse(std::span<const std::string> arguments, const CommandSpec& spec);
+    static BenchOptions Parse(std::span<const std::string> arguments, const CommandSyntax& syntax);
     bool Has(const std::string& flag) const { return flags.count(flag) != 0; }
     // Throws std::invalid_argument naming the missing option.
     const std::string& Value(const std::string& name) const;

@@ -8,14 +8,15 @@ namespace bench {
 
 namespace {
 
-const OptionSpec File{"file", "F", "the flight plans file, edited in place", true};
-const OptionSpec Region{"region", "R", "the region: the beginning of an ICAO code (default none)"};
-const OptionSpec NoRegion{"no-region", "", "the region typed, but its box left unchecked"};
-const OptionSpec Fix{"fix", "N", "write N as the percentage"};
-const OptionSpec Around{"around", "N", "write a percentage drawn around N"};
+const OptionSyntax File{"file", "F", "the flight plans file, edited in place", true};
+const OptionSyntax Region{"region", "R",
+                          "the region: the beginning of an ICAO code (default none)"};
+const OptionSyntax NoRegion{"no-region", "", "the region typed, but its box left unchecked"};
+const OptionSyntax Fix{"fix", "N", "write N as the percentage"};
+const OptionSyntax Around{"around", "N", "write a percentage drawn around N"};
 const OptionChoice FixOrAround{{"fix", "around"}, true};
 
-OptionSpec Aircraft(std::string help) { return {"aci", "LIST", std::move(help), true}; }
+OptionSyntax Aircraft(std::string help) { return {"aci", "LIST", std::move(help), true}; }
 
 }  // namespace
 

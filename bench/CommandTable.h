@@ -11,7 +11,7 @@ namespace bench {
 struct Command {
     std::string name;
     std::string summary;  // one line
-    CommandSpec spec;
+    CommandSyntax syntax;
     std::function<int(const BenchOptions&)> run;  // returns the exit status
 };
 

@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     }
     bench::BenchOptions parsed;
     try {
-        parsed = bench::BenchOptions::Parse(options, command->spec);
+        parsed = bench::BenchOptions::Parse(options, command->syntax);
     } catch (const std::exception& error) {
         std::cerr << command->name << ": " << error.what() << " (fpbatch-bench " << command->name
                   << " -h lists its options)\n";

@@ -14,16 +14,16 @@ namespace {
 
 using bench::AircraftKeys;
 using bench::BenchOptions;
-using bench::CommandSpec;
+using bench::CommandSyntax;
 using bench::UpperCased;
 using ::testing::ThrowsMessage;
 
-const CommandSpec Percent{{{"file", "F", "", true},
-                           {"region", "R", ""},
-                           {"no-region", "", ""},
-                           {"fix", "N", ""},
-                           {"around", "N", ""}},
-                          {{{"fix", "around"}, true}}};
+const CommandSyntax Percent{{{"file", "F", "", true},
+                             {"region", "R", ""},
+                             {"no-region", "", ""},
+                             {"fix", "N", ""},
+                             {"around", "N", ""}},
+                            {{{"fix", "around"}, true}}};
 
 struct RefusedCase {
     const char* name;
