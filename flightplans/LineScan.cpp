@@ -14,16 +14,7 @@ namespace flightplans {
 
 namespace {
 
-char FoldCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool IsLetter(char c) { return FoldCase(c) >= 'A' && FoldCase(c) <= 'Z'; }
-
-bool EqualFoldingCase(const char* text, std::string_view key) {
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        if (FoldCase(text[i]) != FoldCase(key[i])) return false;
-    }
-    return true;
-}
 
 const char* FindByte(std::string_view block, std::size_t from, char byte) {
     if (from >= block.size()) return nullptr;
@@ -94,6 +85,14 @@ const char* FindProbe(const char* begin, const char* end, std::string_view probe
 
 }  // namespace
 
+bool BeginsWithFoldingCase(std::string_view text, std::string_view key) {
+    if (text.size() < key.size()) return false;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (FoldCase(text[i]) != FoldCase(key[i])) return false;
+    }
+    return true;
+}
+
 std::size_t FindByteBetween(std::string_view text, char byte, std::size_t from, std::size_t to) {
     // Fields are short: a plain look at the next few characters beats a call.
     const std::size_t nearEnd = std::min(to, from + 16);
@@ -161,7 +160,7 @@ std::size_t FindKey(std::string_view block, std::string_view key, std::size_t fr
     const std::size_t last = block.size() - key.size();
     if (anchor == key.size()) {
         for (std::size_t p = from; p <= last; ++p) {
-            if (EqualFoldingCase(block.data() + p, key)) return p;
+            if (BeginsWithFoldingCase(block.substr(p), key)) return p;
         }
         return NotFound;
     }
@@ -178,7 +177,7 @@ std::size_t FindKey(std::string_view block, std::string_view key, std::size_t fr
         const char* hit = FindProbe(block.data() + p + anchor, probeEnd, probe);
         if (hit == nullptr) return NotFound;
         p = static_cast<std::size_t>(hit - block.data()) - anchor;
-        if (EqualFoldingCase(block.data() + p, key)) return p;
+        if (BeginsWithFoldingCase(block.substr(p), key)) return p;
         ++p;
     }
     return NotFound;

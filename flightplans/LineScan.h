@@ -16,6 +16,13 @@ inline constexpr std::size_t NotFound = std::string::npos;
 // it match the whole aircraft number only (AC#12, is not in AC#123,).
 inline std::string AircraftKey(std::string_view entry) { return "AC#" + std::string(entry) + ","; }
 
+// Keys are compared without regard to case, ASCII letters only: the text
+// is bytes, not characters.
+inline char FoldCase(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+bool BeginsWithFoldingCase(std::string_view text, std::string_view key);
+
 // The first byte in [from, to), or NotFound.
 std::size_t FindByteBetween(std::string_view text, char byte, std::size_t from, std::size_t to);
 

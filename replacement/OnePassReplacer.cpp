@@ -10,25 +10,18 @@ namespace replacement {
 
 namespace {
 
+using flightplans::BeginsWithFoldingCase;
+using flightplans::FoldCase;
+
 // Where the keys' '#' stands.
 constexpr std::size_t Hash = 2;
 
-char Folded(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool IsAircraftKey(std::string_view key) {
-    if (key.size() < 4 || Folded(key[0]) != 'A' || Folded(key[1]) != 'C' || key[Hash] != '#') {
+    if (key.size() < 4 || FoldCase(key[0]) != 'A' || FoldCase(key[1]) != 'C' || key[Hash] != '#') {
         return false;
     }
     const std::string_view rest = key.substr(1);
     return rest.find_first_of("Aa\r") == std::string_view::npos && key.find(',') == key.size() - 1;
-}
-
-bool BeginsFolded(std::string_view text, std::string_view key) {
-    if (text.size() < key.size()) return false;
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        if (Folded(text[i]) != Folded(key[i])) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -36,11 +29,11 @@ bool BeginsFolded(std::string_view text, std::string_view key) {
 bool OnePassReplacer::Applies(const std::vector<std::string>& oldKeys,
                               const std::vector<std::string>& newKeys, std::string_view region) {
     if (oldKeys.size() != newKeys.size()) return false;
-    if (!region.empty() && Folded(region[0]) == 'A') return false;
+    if (!region.empty() && FoldCase(region[0]) == 'A') return false;
     for (std::size_t i = 0; i < oldKeys.size(); ++i) {
         if (!IsAircraftKey(oldKeys[i]) || !IsAircraftKey(newKeys[i])) return false;
         for (std::size_t later = i + 1; later < oldKeys.size(); ++later) {
-            if (BeginsFolded(newKeys[i], oldKeys[later])) return false;
+            if (BeginsWithFoldingCase(newKeys[i], oldKeys[later])) return false;
         }
     }
     return true;
@@ -68,8 +61,8 @@ std::size_t OnePassReplacer::AircraftAt(std::string_view block, std::size_t p) c
         // Aircraft numbers differ most in their last digits: those are
         // compared first.
         const std::size_t last = key.size() - 2;  // before the comma
-        if (text.size() < key.size() || Folded(text[last]) != Folded(key[last])) continue;
-        if (BeginsFolded(text, key)) return i;
+        if (text.size() < key.size() || FoldCase(text[last]) != FoldCase(key[last])) continue;
+        if (BeginsWithFoldingCase(text, key)) return i;
     }
     return oldKeys_.size();
 }
